@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Writes every picture of the game into resources/ (run from anywhere)."""
+
+import json
+import pathlib
+import sys
+
+from artkit import cards, dice
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
+
+
+def write(rel, text):
+    p = ROOT / rel
+    p.parent.mkdir(parents=True, exist_ok=True)
+    p.write_text(text, encoding="utf-8")
+
+
+def main():
+    for style in ("drink", "nhie", "truth", "dare", "event", "hot"):
+        write(f"Cards/Back/{style}.svg", cards.card_back(style))
+        write(f"Cards/Front/{style}.svg", cards.card_front(style))
+        write(f"Cells/{style}.svg", cards.cell_badge(style))
+    for kind in ("hot1", "hot2", "hot3", "start", "goal"):
+        write(f"Cells/{kind}.svg", cards.cell_badge(kind))
+    for deck in ("tod", "mlt", "nhie", "wyr"):
+        write(f"Cards/Background/{deck}.svg", cards.deck_background(deck))
+    for board in dice.SCHEME:
+        for n in range(1, 8):
+            write(f"Dices/{board}/{n}.svg", dice.face(board, n))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
