@@ -5,7 +5,7 @@ import json
 import pathlib
 import sys
 
-from artkit import cards, dice
+from artkit import cards, dice, levels
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 
@@ -28,6 +28,8 @@ def main():
     for board in dice.SCHEME:
         for n in range(1, 8):
             write(f"Dices/{board}/{n}.svg", dice.face(board, n))
+    for level in levels.PICTURES:
+        write(f"LevelButtons/{level}.svg", levels.button(level))
     return 0
 
 

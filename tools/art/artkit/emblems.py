@@ -152,7 +152,7 @@ def fork_parts():
     for x, y, rot in heads:
         parts.append(filled(lambda x=x, y=y, rot=rot, **k: polygon(
             [(x - 14, y + 8), (x, y - 16), (x + 14, y + 8)],
-            transform=f"rotate({rot} {x} {y})", stroke_linejoin="round", **k)))
+            transform=f"rotate({rot} {x} {y})", **k)))
     return parts
 
 
