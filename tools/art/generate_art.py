@@ -5,7 +5,7 @@ import json
 import pathlib
 import sys
 
-from artkit import cards, dice, levels
+from artkit import avatars, cards, dice, levels
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 
@@ -30,6 +30,8 @@ def main():
             write(f"Dices/{board}/{n}.svg", dice.face(board, n))
     for level in levels.PICTURES:
         write(f"LevelButtons/{level}.svg", levels.button(level))
+    for i in range(len(avatars.ORDER)):
+        write(f"Avatars/avatar{i + 1:02d}.svg", avatars.avatar(i))
     return 0
 
 
