@@ -5,7 +5,7 @@ import json
 import pathlib
 import sys
 
-from artkit import avatars, cards, dice, levels
+from artkit import avatars, cards, dice, flags, levels, ui
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 
@@ -32,6 +32,15 @@ def main():
         write(f"LevelButtons/{level}.svg", levels.button(level))
     for i in range(len(avatars.ORDER)):
         write(f"Avatars/avatar{i + 1:02d}.svg", avatars.avatar(i))
+    for code in flags.FLAGS:
+        write(f"LanguageSprites/{code}.svg", flags.language(code))
+    for name in ui.ICONS:
+        write(f"UI/{name}.svg", ui.icon(name))
+    write("UI/logo.svg", ui.logo())
+    write("UI/podium.svg", ui.podium())
+    write("UI/chip.svg", ui.chip())
+    write("UI/confetti.svg", ui.confetti())
+    write("icon.svg", ui.app_icon())
     return 0
 
 
