@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace partida {
+
+namespace {
+
+template <typename Number> std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "partida";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "partida";
+}
+
+std::string CommandLine::HelpText() {
+    return "Usage: partida [options]\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n"
+           "  --data-dir DIR      where preferences and analytics are kept\n"
+           "                      (default: $XDG_DATA_HOME/partida or ~/.local/share/partida)\n"
+           "  --resources DIR     content folder (default: resources next to the program)\n"
+           "  --seed N            seed the random generator (repeatable games)\n"
+           "  --headless          run without a window, with fixed 1/60 s frames\n"
+           "  --seconds S         with --headless: simulated seconds to run, then exit\n"
+           "  --script FILE       with --headless: run a UI script (see README)\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.dataDir = DefaultDataDir();
+    auto fail = [&](std::string message) {
+        line.action = Action::Error;
+        line.error = std::move(message);
+        return line;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            line.action = Action::Help;
+            return line;
+        }
+        if (arg == "--version") {
+            line.action = Action::Version;
+            return line;
+        }
+        if (arg == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--seconds" ||
+                                arg == "--resources" || arg == "--script";
+        if (!takesValue) return fail("unknown option " + arg);
+        if (!hasValue) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--data-dir") {
+            line.dataDir = value;
+        } else if (arg == "--resources") {
+            line.resources = value;
+        } else if (arg == "--script") {
+            line.script = value;
+        } else if (arg == "--seed") {
+            line.seed = ParseNumber<std::uint32_t>(value);
+            if (!line.seed) return fail("--seed needs a whole number from 0 to 4294967295");
+        } else {
+            const auto seconds = ParseNumber<double>(value);
+            if (!seconds || *seconds < 0.0) return fail("--seconds needs a number of seconds");
+            line.seconds = *seconds;
+        }
+    }
+    return line;
+}
+
+} // namespace partida

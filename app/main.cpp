@@ -1,0 +1,27 @@
+#include "app/CommandLine.h"
+#include "app/HeadlessProgram.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using partida::CommandLine;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLine options = CommandLine::Parse(args);
+    switch (options.action) {
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("partida %s\n", PARTIDA_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "partida: %s\n%s", options.error.c_str(),
+                     CommandLine::HelpText().c_str());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return partida::HeadlessProgram(options).Run(argv[0]);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/services/DeviceServices.h"
+
+#include <string>
+#include <vector>
+
+namespace partida {
+
+// A device without a screen or a system to hand links to: links and vibrations are logged and
+// counted, the safe area and orientation are whatever was set.
+class HeadlessDevice final : public DeviceServices {
+  public:
+    HeadlessDevice();
+
+    void OpenUrl(std::string_view url) override;
+    std::string AppVersion() const override { return version_; }
+    void Vibrate() override { ++vibrations_; }
+    SafeAreaRect SafeArea() const override { return safeArea_; }
+    ScreenOrientation Orientation() const override { return orientation_; }
+
+    void SetAppVersion(std::string version) { version_ = std::move(version); }
+    void SetSafeArea(SafeAreaRect area) { safeArea_ = area; }
+    void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    int Vibrations() const { return vibrations_; }
+
+  private:
+    std::string version_;
+    SafeAreaRect safeArea_{0.0f, 0.0f, 1080.0f, 1920.0f};
+    ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+    std::vector<std::string> openedUrls_;
+    int vibrations_ = 0;
+};
+
+} // namespace partida

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace partida {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+} // namespace partida

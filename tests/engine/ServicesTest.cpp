@@ -1,0 +1,67 @@
+#include "engine/core/HeadlessPlatform.h"
+#include "engine/core/Random.h"
+#include "engine/services/JsonlAnalytics.h"
+#include "engine/services/LocalAppServices.h"
+#include "engine/services/RecordingAnalytics.h"
+
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <unistd.h>
+
+namespace partida {
+namespace {
+
+TEST(Random, StaysInItsRangeAndRepeatsWithTheSameSeed) {
+    Random a(42);
+    Random b(42);
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const int value = a.Range(1, 7);
+        EXPECT_EQ(value, b.Range(1, 7));
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its lower bound";
+    EXPECT_EQ(a.Range(-3, -2), -3);
+}
+
+TEST(JsonlAnalytics, WritesOneObjectPerLineOnceEnabled) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("partida-analytics-" + std::to_string(::getpid()) + ".jsonl");
+    std::filesystem::remove(file);
+    JsonlAnalytics analytics(file);
+    analytics.Send("Dropped_before_enable");
+    analytics.Enable();
+    analytics.Send("SetLanguage_fr_FR");
+    analytics.Send("ExitBoard_classic", {{"minutes", 1.5f}});
+    analytics.Send("ExitMode_\"tod\"", {{"minutes", 0.1f}, {"phrases", 9.0f}});
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"({"name":"SetLanguage_fr_FR"})",
+                         R"({"name":"ExitBoard_classic","params":{"minutes":1.5}})",
+                         R"({"name":"ExitMode_\"tod\"","params":{"minutes":0.1,"phrases":9}})"}));
+}
+
+TEST(LocalAppServices, ReportsItsOutcomeFromAWorkerThread) {
+    std::atomic<int> outcome{0};
+    std::string error;
+    {
+        LocalAppServices ok;
+        ok.InitializeAsync("production",
+                           [&](const AppServices::Result& r) { outcome = r.ok ? 1 : 2; });
+        LocalAppServices failing("no network");
+        failing.InitializeAsync("production", [&](const AppServices::Result& r) {
+            if (!r.ok) error = r.error;
+        });
+    }
+    EXPECT_EQ(outcome, 1);
+    EXPECT_EQ(error, "no network");
+}
+
+} // namespace
+} // namespace partida
