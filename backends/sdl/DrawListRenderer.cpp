@@ -1,0 +1,260 @@
+#include "backends/sdl/DrawListRenderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace partida {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+struct Rotation {
+    float centreX;
+    float centreY;
+    float cosine;
+    float sine;
+
+    void Apply(float& x, float& y) const {
+        const float dx = x - centreX;
+        const float dy = y - centreY;
+        x = centreX + dx * cosine - dy * sine;
+        y = centreY + dx * sine + dy * cosine;
+    }
+};
+
+SDL_FPoint Pivot(const DrawCommand& command, const Rect& pixels) {
+    return {pixels.x + command.pivotX * pixels.width, pixels.y + command.pivotY * pixels.height};
+}
+
+} // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, FontCache& fonts)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {}
+
+DrawListRenderer::~DrawListRenderer() = default;
+
+void DrawListRenderer::Draw(const DrawList& list, const CanvasViewport& viewport) {
+    viewport_ = viewport;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    const Rect canvas = viewport.CanvasPixels();
+    clips_.clear();
+    clips_.push_back(ClipRect{
+        static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+        static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))});
+    ApplyClip(clips_.back());
+    for (const auto& command : list.Commands()) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Image:
+            if (!ClippedAway()) DrawImage(command);
+            break;
+        case DrawCommand::Kind::Text:
+            if (!ClippedAway()) DrawText(command);
+            break;
+        case DrawCommand::Kind::PushClip:
+            PushClip(viewport_.ToPixels(command.rect));
+            break;
+        case DrawCommand::Kind::PopClip:
+            PopClip();
+            break;
+        }
+    }
+    pictures_.EndFrame();
+    texts_.EndFrame();
+}
+
+Rect DrawListRenderer::FitPicture(const DrawCommand& command, const Rect& pixels) const {
+    if (!command.preserveAspect || command.picture->Width() <= 0.0f ||
+        command.picture->Height() <= 0.0f || pixels.height <= 0.0f) {
+        return pixels;
+    }
+    const float aspect = command.picture->Width() / command.picture->Height();
+    Rect fitted = pixels;
+    if (pixels.width / pixels.height > aspect) {
+        fitted.width = pixels.height * aspect;
+        fitted.x += (pixels.width - fitted.width) / 2.0f;
+    } else {
+        fitted.height = pixels.width / aspect;
+        fitted.y += (pixels.height - fitted.height) / 2.0f;
+    }
+    return fitted;
+}
+
+void DrawListRenderer::DrawImage(const DrawCommand& command) {
+    const Rect pixels = viewport_.ToPixels(command.rect);
+    const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
+    if (command.color.a * command.opacity <= 0.0f || fill <= 0.0f) return;
+    if (!command.picture) {
+        DrawRectangle(command, pixels);
+        return;
+    }
+    Rect target = FitPicture(command, pixels);
+    SDL_Texture* texture = pictures_.Get(*command.picture, target.width, target.height);
+    if (!texture) return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))),
+                          textureHeight};
+    const SDL_FRect destination{target.x, target.y, target.width * fill, target.height};
+    SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(command.color.a * command.opacity));
+    if (command.rotation == 0.0f) {
+        SDL_RenderCopyF(&renderer_, texture, &source, &destination);
+        return;
+    }
+    const SDL_FPoint pivot = Pivot(command, pixels);
+    const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
+    SDL_RenderCopyExF(&renderer_, texture, &source, &destination, command.rotation, &centre,
+                      SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::BuildOutline(const Rect& pixels, float radius) {
+    outline_.clear();
+    const int segments = radius > 0.5f ? std::clamp(static_cast<int>(radius / 3.0f) + 2, 3, 24) : 0;
+    const struct {
+        float x;
+        float y;
+        float startDegrees;
+    } corners[] = {{pixels.x + radius, pixels.y + radius, 180.0f},
+                   {pixels.x + pixels.width - radius, pixels.y + radius, 270.0f},
+                   {pixels.x + pixels.width - radius, pixels.y + pixels.height - radius, 0.0f},
+                   {pixels.x + radius, pixels.y + pixels.height - radius, 90.0f}};
+    constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+    for (const auto& corner : corners) {
+        if (segments == 0) {
+            // A sharp corner: its feather runs along the diagonal.
+            const float angle = (corner.startDegrees + 45.0f) * kRadians;
+            outline_.push_back(OutlinePoint{corner.x, corner.y, std::cos(angle) * 1.41421f,
+                                            std::sin(angle) * 1.41421f});
+            continue;
+        }
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = (corner.startDegrees +
+                                 90.0f * static_cast<float>(i) / static_cast<float>(segments)) *
+                                kRadians;
+            const float nx = std::cos(angle);
+            const float ny = std::sin(angle);
+            outline_.push_back(
+                OutlinePoint{corner.x + nx * radius, corner.y + ny * radius, nx, ny});
+        }
+    }
+}
+
+void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pixels) {
+    const SDL_Color colour{Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b), Channel(command.color.a * command.opacity)};
+    const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
+    const float radius = std::min(
+        {command.cornerRadius * viewport_.Scale(), pixels.width / 2.0f, pixels.height / 2.0f});
+    if (radius <= 0.5f && command.rotation == 0.0f) {
+        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+        const SDL_FRect rect{pixels.x, pixels.y, pixels.width * fill, pixels.height};
+        SDL_RenderFillRectF(&renderer_, &rect);
+        return;
+    }
+    if (fill < 1.0f) PushClip(Rect{pixels.x, pixels.y, pixels.width * fill, pixels.height});
+    BuildOutline(pixels, std::max(radius, 0.0f));
+    const SDL_FPoint pivot = Pivot(command, pixels);
+    const float angle = command.rotation * std::numbers::pi_v<float> / 180.0f;
+    const Rotation rotation{pivot.x, pivot.y, std::cos(angle), std::sin(angle)};
+    auto vertex = [&](float x, float y, Uint8 alpha) {
+        rotation.Apply(x, y);
+        vertices_.push_back(SDL_Vertex{{x, y}, {colour.r, colour.g, colour.b, alpha}, {0, 0}});
+    };
+    // A solid core inset by half a pixel and a fading rim outside it: cheap smooth edges.
+    vertices_.clear();
+    indices_.clear();
+    vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
+    for (const auto& point : outline_) {
+        vertex(point.x - point.normalX * 0.5f, point.y - point.normalY * 0.5f, colour.a);
+        vertex(point.x + point.normalX * 0.5f, point.y + point.normalY * 0.5f, 0);
+    }
+    const int count = static_cast<int>(outline_.size());
+    for (int i = 0; i < count; ++i) {
+        const int inner = 1 + 2 * i;
+        const int nextInner = 1 + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(), {0, inner, nextInner, inner, inner + 1, nextInner + 1,
+                                         inner, nextInner + 1, nextInner});
+    }
+    SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    if (fill < 1.0f) PopClip();
+}
+
+void DrawListRenderer::DrawText(const DrawCommand& command) {
+    if (!command.runs || command.runs->empty()) return;
+    const Rect pixels = viewport_.ToPixels(command.rect);
+    const int boxWidth = std::max(1, static_cast<int>(std::lround(pixels.width)));
+    const int boxHeight = std::max(1, static_cast<int>(std::lround(pixels.height)));
+    const auto& entry = texts_.Get(command, viewport_.Scale(), boxWidth, boxHeight);
+    const float originX = std::round(pixels.x);
+    const float originY = std::round(pixels.y);
+    const float opacity = command.color.a * command.opacity;
+    const SDL_FPoint pivot = Pivot(command, pixels);
+    const auto& runs = *command.runs;
+    for (const auto& piece : entry.pieces) {
+        const Color& run = runs[std::min<std::size_t>(piece.run, runs.size() - 1)].color;
+        SDL_Texture* texture = piece.texture.get();
+        SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
+                               Channel(run.g * command.color.g), Channel(run.b * command.color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(run.a * opacity));
+        const SDL_FRect destination{originX + std::round(piece.x), originY + std::round(piece.y),
+                                    static_cast<float>(piece.width),
+                                    static_cast<float>(piece.height)};
+        if (command.rotation == 0.0f) {
+            SDL_RenderCopyF(&renderer_, texture, nullptr, &destination);
+            continue;
+        }
+        const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
+        SDL_RenderCopyExF(&renderer_, texture, nullptr, &destination, command.rotation, &centre,
+                          SDL_FLIP_NONE);
+    }
+    if (!entry.hasCaret) return;
+    const Color& run = runs.back().color;
+    SDL_SetRenderDrawColor(&renderer_, Channel(run.r * command.color.r),
+                           Channel(run.g * command.color.g), Channel(run.b * command.color.b),
+                           Channel(run.a * opacity));
+    const float width = std::max(2.0f, std::round(4.0f * viewport_.Scale()));
+    const SDL_FRect caret{originX + std::round(entry.caretX - width / 2.0f),
+                          originY + std::round(entry.caretY), width, entry.caretHeight};
+    SDL_RenderFillRectF(&renderer_, &caret);
+}
+
+void DrawListRenderer::PushClip(const Rect& pixels) {
+    const ClipRect& outer = clips_.back();
+    const int left = std::max(outer.x, static_cast<int>(std::floor(pixels.x)));
+    const int top = std::max(outer.y, static_cast<int>(std::floor(pixels.y)));
+    const int right =
+        std::min(outer.x + outer.width, static_cast<int>(std::ceil(pixels.x + pixels.width)));
+    const int bottom =
+        std::min(outer.y + outer.height, static_cast<int>(std::ceil(pixels.y + pixels.height)));
+    clips_.push_back(ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    ApplyClip(clips_.back());
+}
+
+void DrawListRenderer::PopClip() {
+    // An unmatched pop would lift the canvas clip itself.
+    if (clips_.size() <= 1) return;
+    clips_.pop_back();
+    ApplyClip(clips_.back());
+}
+
+void DrawListRenderer::ApplyClip(const ClipRect& clip) {
+    const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(&renderer_, &rect);
+}
+
+bool DrawListRenderer::ClippedAway() const {
+    return clips_.back().width <= 0 || clips_.back().height <= 0;
+}
+
+} // namespace partida

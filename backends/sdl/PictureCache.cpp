@@ -1,0 +1,81 @@
+#include "backends/sdl/PictureCache.h"
+
+#include "backends/sdl/SdlPtr.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace partida {
+
+void PictureCache::DestroyTexture::operator()(SDL_Texture* texture) const {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+PictureCache::~PictureCache() = default;
+
+int PictureCache::RasterWidth(float width) {
+    const float clamped = std::clamp(width, 8.0f, 4096.0f);
+    const float steps = std::ceil(std::log2(clamped) * 4.0f - 1e-4f);
+    return std::min(4096, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
+}
+
+SDL_Texture* PictureCache::Get(const Picture& picture, float pixelWidth, float pixelHeight) {
+    int rasterWidth = 0;
+    if (picture.FileFormat() == Picture::Format::Svg) {
+        // Enough pixels for both directions, whatever the drawn aspect.
+        const float natural = std::max(picture.Width(), 1.0f);
+        const float aspect = natural / std::max(picture.Height(), 1.0f);
+        rasterWidth = RasterWidth(std::max(pixelWidth, pixelHeight * aspect));
+    }
+    key_ = picture.File().native();
+    key_ += '#';
+    key_ += std::to_string(rasterWidth);
+    if (auto found = textures_.find(key_); found != textures_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture.get();
+    }
+    if (failed_.contains(key_)) return nullptr;
+    SDL_Texture* texture = Build(picture, rasterWidth);
+    if (!texture) failed_.insert(key_);
+    return texture;
+}
+
+SDL_Texture* PictureCache::Build(const Picture& picture, int rasterWidth) {
+    ++builds_;
+    const std::string file = picture.File().string();
+    SdlPtr<SDL_Surface, SDL_FreeSurface> surface;
+    if (picture.FileFormat() == Picture::Format::Svg) {
+        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+        if (source) surface.reset(IMG_LoadSizedSVG_RW(source, rasterWidth, 0));
+        if (source) SDL_RWclose(source);
+    } else {
+        surface.reset(IMG_Load(file.c_str()));
+    }
+    if (!surface) {
+        Log::Error("Picture could not be drawn: " + picture.ResourcePath() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SDL_Texture, DestroyTexture> texture(
+        SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) {
+        Log::Error("Picture could not be drawn: " + picture.ResourcePath() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_Texture* raw = texture.get();
+    textures_.emplace(key_, Entry{std::move(texture), frame_});
+    return raw;
+}
+
+void PictureCache::EndFrame(std::uint64_t keepFrames) {
+    ++frame_;
+    if (frame_ % 64 != 0) return;
+    std::erase_if(textures_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > keepFrames; });
+}
+
+} // namespace partida
