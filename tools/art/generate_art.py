@@ -5,7 +5,7 @@ import json
 import pathlib
 import sys
 
-from artkit import avatars, cards, dice, flags, levels, ui
+from artkit import avatars, cards, dice, flags, levels, scenes, ui
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 
@@ -41,6 +41,11 @@ def main():
     write("UI/chip.svg", ui.chip())
     write("UI/confetti.svg", ui.confetti())
     write("icon.svg", ui.app_icon())
+    intros = (scenes.intro_friends, scenes.intro_players, scenes.intro_board, scenes.intro_decks)
+    for i, draw in enumerate(intros):
+        write(f"Intro/{i + 1}.svg", draw())
+    for name in scenes.BOARD_DECOR:
+        write(f"Boards/{name}.svg", scenes.board(name))
     return 0
 
 
