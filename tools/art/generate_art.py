@@ -20,8 +20,7 @@ def main():
     for style in ("drink", "nhie", "truth", "dare", "event", "hot"):
         write(f"Cards/Back/{style}.svg", cards.card_back(style))
         write(f"Cards/Front/{style}.svg", cards.card_front(style))
-        write(f"Cells/{style}.svg", cards.cell_badge(style))
-    for kind in ("hot1", "hot2", "hot3", "start", "goal"):
+    for kind in ("drink", "nhie", "truth", "dare", "event", "hot1", "hot2", "hot3", "start", "goal"):
         write(f"Cells/{kind}.svg", cards.cell_badge(kind))
     for deck in ("tod", "mlt", "nhie", "wyr"):
         write(f"Cards/Background/{deck}.svg", cards.deck_background(deck))

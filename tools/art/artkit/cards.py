@@ -16,7 +16,7 @@ def card_back(style):
     # Faint oversized copies of the emblem give the face texture without noise.
     name = STYLE_EMBLEM[style]
     s.add(ghost(name, 70, 120, 200, WHITE, 0.08, rotate=-18))
-    s.add(ghost(name, 540, 600, 260, WHITE, 0.07, rotate=16))
+    s.add(ghost(name, 548, 470, 200, WHITE, 0.07, rotate=16))
     s.add(rect(22, 22, CW - 44, CH - 44, 28, fill="none", stroke=WHITE, stroke_width=4,
                stroke_opacity=0.45))
     s.add(circle(300, 300, 190, fill=s.rad([(0, light(base, 0.5), 0.9), (1, light(base, 0.2), 0.9)],
@@ -48,9 +48,10 @@ def card_front(style):
     s.add(path(f"M14,44 Q14,14 44,14 L{CW - 44},14 Q{CW - 14},14 {CW - 14},44 L{CW - 14},118 "
                f"Q300,138 14,118 Z", fill=s.lin([light(base, 0.1), base])))
     s.add(ellipse(300, 30, 250, 10, fill=WHITE, opacity=0.18))
-    s.add(circle(300, 112, 58, fill=deep))
-    s.add(circle(300, 112, 50, fill=s.lin([light(base, 0.15), base])))
-    s.add(emblem(STYLE_EMBLEM[style], 300, 112, 66, WHITE, dark(deep, 0.3), deep, t=5))
+    # Emblem kept inside the header so the phrase area below stays plain.
+    s.add(circle(300, 76, 50, fill=deep))
+    s.add(circle(300, 76, 43, fill=s.lin([light(base, 0.15), base])))
+    s.add(emblem(STYLE_EMBLEM[style], 300, 76, 58, WHITE, dark(deep, 0.3), deep, t=5))
     # Footer: a thin ribbon and a row of dots in the style colour.
     s.add(path(f"M14,{CH - 80} Q300,{CH - 100} {CW - 14},{CH - 80} L{CW - 14},{CH - 44} "
                f"Q{CW - 14},{CH - 14} {CW - 44},{CH - 14} L44,{CH - 14} Q14,{CH - 14} 14,{CH - 44} Z",
