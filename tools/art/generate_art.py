@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes every picture of the game into resources/ (run from anywhere)."""
 
-import json
 import pathlib
 import sys
 

@@ -3,7 +3,7 @@
 import math
 
 from .colors import BLUSH, INK, WHITE, dark, light
-from .svg import Svg, arc_points, circle, clip_to_rect, ellipse, g, line, path, polygon, rect, stroke
+from .svg import Svg, arc_points, circle, clip_to_rect, ellipse, line, path, polygon, rect, stroke
 
 OUT = 6  # outline width shared by every character
 
@@ -128,7 +128,6 @@ def cactus(s):
     for x, y in ((100, 70), (156, 76), (96, 170), (160, 160), (58, 110), (200, 98)):
         out.append(line(x - 4, y, x + 4, y, **stroke("#E9FFE9", 3)))
     for a in range(0, 360, 72):
-        import math
         px, py = 150 + 13 * math.cos(math.radians(a)), 36 + 13 * math.sin(math.radians(a))
         out.append(circle(px, py, 10, fill="#FF7EB3", **ol(stroke_width=4)))
     out.append(circle(150, 36, 8, fill="#FFD84D"))

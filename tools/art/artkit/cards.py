@@ -1,10 +1,11 @@
 """Card faces (both sides), the round cell badges and the deck backgrounds."""
 
+import math
 import random
 
-from .colors import CREAM, INK, LEVEL, STYLE, WHITE, dark, light, mix
+from .colors import CREAM, STYLE, WHITE, dark, light, mix
 from .emblems import STYLE_EMBLEM, emblem, ghost
-from .svg import Svg, circle, ellipse, g, path, place, rect, rounded_star_path, stroke
+from .svg import Svg, circle, ellipse, g, path, rect, rounded_star_path
 
 CW, CH, CR = 600, 840, 40
 
@@ -32,8 +33,6 @@ def card_back(style):
 
 
 def sparkle(cx, cy, angle_deg, dist, r):
-    import math
-
     x = cx + dist * math.cos(math.radians(angle_deg))
     y = cy + dist * math.sin(math.radians(angle_deg))
     return path(rounded_star_path(x, y, r, r * 0.3, 4, -90, 0.1), fill=WHITE, opacity=0.85)

@@ -1,6 +1,6 @@
 """Die faces per board: 1..6 pips and 7, the idle face shown before a roll."""
 
-from .colors import LEVEL, WHITE, dark, light
+from .colors import WHITE, dark, light
 from .emblems import HEART, PIPS, emblem
 from .svg import Svg, circle, ellipse, g, path, place, rect
 

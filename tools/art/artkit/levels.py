@@ -2,9 +2,9 @@
 
 import math
 
-from .colors import LEVEL, WHITE, dark, light
+from .colors import LEVEL, WHITE, dark
 from .emblems import emblem
-from .svg import Svg, circle, ellipse, g, path, place, polygon, rect, rounded_star_path, stroke
+from .svg import Svg, circle, g, path, place, polygon, rect, rounded_star_path, stroke
 
 W, H, R = 920, 300, 48
 CX, CY = 760, 144  # centre of the picture area

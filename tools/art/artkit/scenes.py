@@ -6,7 +6,7 @@ from . import avatars
 from .colors import INK, LEVEL, STYLE, WHITE, dark, light, mix
 from .emblems import emblem, ghost
 from .levels import bezier, sparkle
-from .svg import Svg, circle, ellipse, g, line, path, place, polygon, rect, stroke
+from .svg import Svg, circle, ellipse, line, path, place, rect, stroke
 
 YELLOW = "#FFD84D"
 
