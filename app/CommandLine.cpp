@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -13,6 +14,23 @@ template <typename Number> std::optional<Number> ParseNumber(const std::string& 
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
+}
+
+// Exactly `count` numbers separated by `separator`.
+std::optional<std::vector<float>> ParseList(const std::string& text, char separator,
+                                            std::size_t count) {
+    std::vector<float> values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        const auto value = ParseNumber<float>(text.substr(start, end - start));
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
 }
 
 } // namespace
@@ -35,7 +53,11 @@ std::string CommandLine::HelpText() {
            "  --seed N            seed the random generator (repeatable games)\n"
            "  --headless          run without a window, with fixed 1/60 s frames\n"
            "  --seconds S         with --headless: simulated seconds to run, then exit\n"
-           "  --script FILE       with --headless: run a UI script (see README)\n";
+           "  --script FILE       with --headless: run a UI script (see README)\n"
+           "  --window WxH        window size in points (default: the last one, else 450x800)\n"
+           "  --fullscreen        start in full screen (F11 toggles it)\n"
+           "  --safe-area X,Y,W,H safe area in reference units of the 1080 x 1920 canvas,\n"
+           "                      origin at the bottom left (default: the whole canvas)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -61,8 +83,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.headless = true;
             continue;
         }
+        if (arg == "--fullscreen") {
+            line.fullScreen = true;
+            continue;
+        }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--seconds" ||
-                                arg == "--resources" || arg == "--script";
+                                arg == "--resources" || arg == "--script" || arg == "--window" ||
+                                arg == "--safe-area";
         if (!takesValue) return fail("unknown option " + arg);
         if (!hasValue) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -72,6 +99,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.resources = value;
         } else if (arg == "--script") {
             line.script = value;
+        } else if (arg == "--window") {
+            const auto size = ParseList(value, 'x', 2);
+            if (!size || (*size)[0] < 90 || (*size)[1] < 160 || (*size)[0] > 16384 ||
+                (*size)[1] > 16384) {
+                return fail("--window needs a size such as 450x800 (at least 90x160)");
+            }
+            line.windowWidth = static_cast<int>((*size)[0]);
+            line.windowHeight = static_cast<int>((*size)[1]);
+        } else if (arg == "--safe-area") {
+            const auto area = ParseList(value, ',', 4);
+            if (!area || (*area)[2] <= 0 || (*area)[3] <= 0) {
+                return fail("--safe-area needs X,Y,W,H with a positive width and height");
+            }
+            line.safeArea = SafeAreaRect{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
         } else if (arg == "--seed") {
             line.seed = ParseNumber<std::uint32_t>(value);
             if (!line.seed) return fail("--seed needs a whole number from 0 to 4294967295");

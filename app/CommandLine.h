@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/SafeAreaRect.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +23,12 @@ class CommandLine {
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> resources;
     std::optional<std::filesystem::path> script;
+    // The window: its size in points (0 x 0: the remembered size), full screen from the start,
+    // and a safe area in reference units with its origin at the bottom left (to try notches).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool fullScreen = false;
+    std::optional<SafeAreaRect> safeArea;
 
     static CommandLine Parse(const std::vector<std::string>& args);
     // $XDG_DATA_HOME/partida, else ~/.local/share/partida.
