@@ -1,7 +1,7 @@
 #include "backends/sdl/OffscreenRenderer.h"
 
-#include "engine/core/LogCapture.h"
 #include "engine/core/HeadlessPlatform.h"
+#include "engine/core/LogCapture.h"
 #include "tests/sdl/TestLayout.h"
 
 #include <cmath>

@@ -20,16 +20,15 @@ TEST(WindowOptions, ParseSizeFullScreenAndSafeArea) {
     EXPECT_FALSE(plain.fullScreen);
     EXPECT_FALSE(plain.safeArea);
 
-    for (const auto& bad : std::vector<std::vector<std::string>>{
-             {"--window", "450"},
-             {"--window", "450x"},
-             {"--window", "10x10"},
-             {"--window", "450x800x2"},
-             {"--safe-area", "0,0,1080"},
-             {"--safe-area", "0,0,1080,1920,5"},
-             {"--safe-area", "0,0,0,1920"},
-             {"--safe-area", "a,b,c,d"},
-             {"--safe-area"}}) {
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--window", "450"},
+                                                                 {"--window", "450x"},
+                                                                 {"--window", "10x10"},
+                                                                 {"--window", "450x800x2"},
+                                                                 {"--safe-area", "0,0,1080"},
+                                                                 {"--safe-area", "0,0,1080,1920,5"},
+                                                                 {"--safe-area", "0,0,0,1920"},
+                                                                 {"--safe-area", "a,b,c,d"},
+                                                                 {"--safe-area"}}) {
         EXPECT_EQ(CommandLine::Parse(bad).action, CommandLine::Action::Error)
             << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
     }
