@@ -191,7 +191,7 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& command) {
-    if (!command.runs || command.runs->empty()) return;
+    if (!command.runs) return;
     const Rect pixels = viewport_.ToPixels(command.rect);
     const int boxWidth = std::max(1, static_cast<int>(std::lround(pixels.width)));
     const int boxHeight = std::max(1, static_cast<int>(std::lround(pixels.height)));
@@ -219,7 +219,7 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
                           SDL_FLIP_NONE);
     }
     if (!entry.hasCaret) return;
-    const Color& run = runs.back().color;
+    const Color run = runs.empty() ? Color::White() : runs.back().color;
     SDL_SetRenderDrawColor(&renderer_, Channel(run.r * command.color.r),
                            Channel(run.g * command.color.g), Channel(run.b * command.color.b),
                            Channel(run.a * opacity));

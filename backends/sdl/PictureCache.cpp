@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace partida {
 
@@ -48,9 +50,17 @@ SDL_Texture* PictureCache::Build(const Picture& picture, int rasterWidth) {
     const std::string file = picture.File().string();
     SdlPtr<SDL_Surface, SDL_FreeSurface> surface;
     if (picture.FileFormat() == Picture::Format::Svg) {
-        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-        if (source) surface.reset(IMG_LoadSizedSVG_RW(source, rasterWidth, 0));
-        if (source) SDL_RWclose(source);
+        std::ifstream in(picture.File(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        // SDL_image's parser leaks on text with no svg element, so such files stop here.
+        if (bytes.find("<svg") != std::string::npos) {
+            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            surface.reset(IMG_LoadSizedSVG_RW(source, rasterWidth, 0));
+            SDL_RWclose(source);
+        } else {
+            IMG_SetError("not an SVG file");
+        }
     } else {
         surface.reset(IMG_Load(file.c_str()));
     }

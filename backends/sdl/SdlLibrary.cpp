@@ -27,6 +27,8 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Start(Video video) {
 SdlLibrary::~SdlLibrary() {
     TTF_Quit();
     SDL_QuitSubSystem(flags_);
+    // The last user also frees SDL's per-thread state (its error text).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0 && TTF_WasInit() == 0) SDL_Quit();
 }
 
 } // namespace partida
