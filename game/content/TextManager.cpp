@@ -1,0 +1,147 @@
+#include "game/content/TextManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/services/AnalyticsService.h"
+#include "game/content/PhraseFile.h"
+#include "game/model/Player.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace partida {
+
+namespace {
+
+constexpr std::string_view kTurn = "{turn}";
+constexpr std::string_view kOtherPlayer = "{otherPlayer}";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string FillPlaceholders(const std::string& phrase, std::string_view turnName,
+                             std::string_view otherName) {
+    return ReplaceAll(ReplaceAll(phrase, kTurn, turnName), kOtherPlayer, otherName);
+}
+
+std::size_t RandomIndex(std::size_t size) {
+    return static_cast<std::size_t>(Platform::Current().Rng().Range(0, static_cast<int>(size)));
+}
+
+} // namespace
+
+TextManager::~TextManager() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void TextManager::OnCreate() {
+    if (instance_) return;
+    instance_ = this;
+}
+
+void TextManager::LoadPhrases(std::string_view lang) {
+    const std::string path = "Texts/LocalizedPhrases/" + std::string(lang);
+    const auto text = Platform::Current().Resources().LoadText(path);
+    if (!text) {
+        Log::Error("Localization file " + std::string(lang) + " not found!");
+        return;
+    }
+    auto categories = PhraseFile::Read(*text, path);
+    if (!categories) return;
+    for (auto& [key, pool] : *categories) {
+        freeCategories.insert_or_assign(key, pool);
+        allCategories.insert_or_assign(key, std::move(pool));
+    }
+}
+
+std::string TextManager::GetPhraseFromCategoryBoard(std::string_view category,
+                                                    std::string_view board, int turn) {
+    const auto phrase = Draw(
+        std::string(category),
+        [board](const std::string& games) { return games.find(board) != std::string::npos; },
+        [] {});
+    if (!phrase) return {};
+    const auto& players = Player::GetPlayers();
+    const bool inRoster = turn >= 0 && static_cast<std::size_t>(turn) < players.size();
+    const std::string turnName =
+        inRoster ? players[static_cast<std::size_t>(turn)]->playerName : std::string();
+    return FillPlaceholders(*phrase, turnName, RandomPlayer(turn));
+}
+
+std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
+                                                   std::string_view playerName) {
+    const std::string key(category);
+    const auto phrase = Draw(
+        key, [](const std::string& games) { return games.find("couple") == std::string::npos; },
+        [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
+    if (!phrase) return {};
+    return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
+}
+
+std::optional<std::string> TextManager::Draw(const std::string& category,
+                                             const std::function<bool(const std::string&)>& fits,
+                                             const std::function<void()>& beforeRefill) {
+    // A full pool that still has nothing to offer would refill forever: one refill, then give up.
+    for (int refills = 0; refills < 2; ++refills) {
+        const auto found = freeCategories.find(category);
+        if (found == freeCategories.end()) {
+            Log::Error("Categoría " + category + " no encontrada.");
+            return std::nullopt;
+        }
+        PhrasePool& pool = found->second;
+        std::vector<std::size_t> fitting;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (fits(pool[i].games)) fitting.push_back(i);
+        }
+        if (!fitting.empty()) {
+            const std::size_t chosen = fitting[RandomIndex(fitting.size())];
+            std::string phrase = std::move(pool[chosen].text);
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
+            return phrase;
+        }
+        if (refills == 0) {
+            beforeRefill();
+            ResetFreeDictionary(category);
+        }
+    }
+    Log::Warning("No phrase of category " + category + " fits this draw, even after a refill.");
+    return std::nullopt;
+}
+
+void TextManager::ResetFreeDictionary(const std::string& category) {
+    const auto all = allCategories.find(category);
+    if (all == allCategories.end()) return;
+    freeCategories.insert_or_assign(category, all->second);
+}
+
+std::string TextManager::RandomPlayer(int turn) {
+    const auto& players = Player::GetPlayers();
+    // With fewer than two players there may be no other one, and the draw below would not end.
+    if (players.size() < 2) return {};
+    std::size_t index = RandomIndex(players.size());
+    while (static_cast<int>(index) == turn)
+        index = RandomIndex(players.size());
+    return players[index]->playerName;
+}
+
+std::string TextManager::RandomPlayer(std::string_view playerName) {
+    const auto& players = Player::GetPlayers();
+    // Without a differently named player the draw below would never end.
+    const bool anyOther = std::any_of(players.begin(), players.end(), [&](const auto& player) {
+        return player->playerName != playerName;
+    });
+    if (!anyOther) return {};
+    std::size_t index = RandomIndex(players.size());
+    while (players[index]->playerName == playerName)
+        index = RandomIndex(players.size());
+    return players[index]->playerName;
+}
+
+} // namespace partida

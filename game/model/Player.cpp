@@ -1,0 +1,90 @@
+#include "game/model/Player.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/services/DeviceServices.h"
+#include "game/model/StoredArrayCodec.h"
+#include "game/startup/GameManager.h"
+
+#include <algorithm>
+
+namespace partida {
+
+namespace {
+
+constexpr std::string_view kNamesKey = "PlayerNames";
+constexpr std::string_view kAvatarsKey = "PlayerAvatarsIdx";
+
+Color NextColor() {
+    const auto& palette = GameManager::colors;
+    if (!palette || palette->empty()) {
+        Log::Warning("The player colour palette is empty; the player is shown in white.");
+        return Color::White();
+    }
+    // The palette may have shrunk since the index last advanced.
+    const auto index = static_cast<std::size_t>(Player::colorIndex) % palette->size();
+    Player::colorIndex = static_cast<std::int32_t>((index + 1) % palette->size());
+    return (*palette)[index];
+}
+
+} // namespace
+
+Player::Player(std::string name, std::int32_t avatarIdx)
+    : playerName(std::move(name)), color(NextColor()), avatarIndex(avatarIdx) {}
+
+void Player::AddPlayer(std::unique_ptr<Player> player) {
+    playerList.push_back(std::move(player));
+}
+
+void Player::RemovePlayer(const Player& player) {
+    const auto found = std::find_if(playerList.begin(), playerList.end(),
+                                    [&](const auto& entry) { return entry.get() == &player; });
+    if (found != playerList.end()) playerList.erase(found);
+    SavePlayers();
+}
+
+bool Player::CheckIfNameRepeated(std::string_view name, const Player* player) {
+    const DeviceServices& device = Platform::Current().Device();
+    const std::string lowered = device.ToLower(name);
+    return std::any_of(playerList.begin(), playerList.end(), [&](const auto& entry) {
+        return entry.get() != player && device.ToLower(entry->playerName) == lowered;
+    });
+}
+
+void Player::SavePlayers() {
+    std::vector<std::string> names;
+    std::vector<std::int32_t> avatars;
+    names.reserve(playerList.size());
+    avatars.reserve(playerList.size());
+    for (const auto& entry : playerList) {
+        names.push_back(entry->playerName);
+        avatars.push_back(entry->avatarIndex);
+    }
+    StoredArrayCodec::SetStringArray(kNamesKey, names);
+    StoredArrayCodec::SetIntArray(kAvatarsKey, avatars);
+}
+
+Task Player::LoadPlayers() {
+    Log::Info("Loading players");
+    std::vector<std::string> names = StoredArrayCodec::GetStringArray(kNamesKey);
+    std::vector<std::int32_t> avatars = StoredArrayCodec::GetIntArray(kAvatarsKey);
+    if (names.size() != avatars.size()) {
+        Log::Warning("Player data is corrupted or mismatched. Resetting saved player data.");
+        StoredArrayCodec::SetStringArray(kNamesKey, std::vector<std::string>{});
+        StoredArrayCodec::SetIntArray(kAvatarsKey, {});
+        names.clear();
+        avatars.clear();
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        AddPlayer(std::make_unique<Player>(names[i], avatars[i]));
+        co_await Task::NextFrame();
+    }
+    Log::Info("Players loaded successfully.");
+}
+
+void Player::ResetForTests() {
+    playerList.clear();
+    colorIndex = 0;
+}
+
+} // namespace partida

@@ -1,0 +1,33 @@
+#include "game/ui/Utils.h"
+
+#include <array>
+#include <optional>
+
+namespace partida {
+
+namespace {
+
+std::optional<int> HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+} // namespace
+
+Color Utils::colorFromHexa(std::string_view hexa) {
+    if (hexa.empty() || hexa.front() != '#') return Color::White();
+    const std::string_view digits = hexa.substr(1);
+    if (digits.size() != 6 && digits.size() != 8) return Color::White();
+    std::array<float, 4> channels{1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const auto high = HexDigit(digits[i]);
+        const auto low = HexDigit(digits[i + 1]);
+        if (!high || !low) return Color::White();
+        channels[i / 2] = static_cast<float>(*high * 16 + *low) / 255.0f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+} // namespace partida
