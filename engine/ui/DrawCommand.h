@@ -36,7 +36,8 @@ struct DrawCommand {
     bool preserveAspect = false;
     float cornerRadius = 0.0f;
 
-    // Text: runs laid out in the rect; shrunk down to minFontSize when they do not fit.
+    // Text: runs laid out in the rect; shrunk down to minFontSize when they do not fit. Each
+    // run's colour is multiplied by `color` (plain labels have white runs).
     const std::vector<TextRun>* runs = nullptr;
     FontFace font = FontFace::Body;
     float fontSize = 48.0f;
@@ -47,6 +48,8 @@ struct DrawCommand {
     float lineSpacing = 1.0f;
     // Byte offset into the concatenated run texts where an input caret stands, or -1.
     int caretByte = -1;
+    // The caret's own colour (times opacity), so it stays visible over any text colour.
+    Color caretColor = Color::Black();
 };
 
 } // namespace partida

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace partida {
+
+class ClipSet;
+class Component;
+class Element;
+class Scene;
+
+// Reads layout files (JSON under resources/, paths without extension):
+//   {"root": ELEMENT, "clips": {"Name": CLIP, ...}, "clipFiles": ["Layout/Clips/Popups"]}
+// ELEMENT is
+//   {"name": "Title", "active": true,
+//    "rect": {"anchors": [x0, y0, x1, y1] or "stretch", "anchorMin": [x, y], "anchorMax": [x, y],
+//             "pivot": [x, y], "pos": [x, y], "size": [w, h], "scale": s or [x, y], "rotation":
+//             deg},
+//    "components": [{"type": "Label", "text": "Hola", ...}, ...],
+//    "children": [ELEMENT, ...]}
+// or {"include": "Layout/Other", ...} to build another file's root here (the other keys then
+// override or add to it). Component fields are bound after the whole file is built, so
+// references may point forward; references are paths (see BindContext). Components are
+// created in file order, which is the order of their creation steps. Every problem is an
+// error line naming the file and element; the rest of the file still loads.
+class LayoutLoader {
+  public:
+    explicit LayoutLoader(Scene& scene);
+    ~LayoutLoader();
+
+    // Builds the file's tree as the last child of `parent`; nullptr when unreadable.
+    Element* Load(std::string_view path, Element& parent);
+    // Builds the file's tree outside the scene's tree (a template).
+    std::unique_ptr<Element> LoadDetached(std::string_view path);
+    // Reads a file of clips only: {"clips": {...}}.
+    std::unique_ptr<ClipSet> LoadClips(std::string_view path);
+
+  private:
+    struct Scope;
+    struct Pending {
+        Component* component;
+        const nlohmann::json* fields;
+        Scope* scope;
+    };
+    class Context;
+
+    std::unique_ptr<Element> BuildFile(std::string_view path, int depth);
+    std::unique_ptr<Element> BuildElement(const nlohmann::json& node, Scope& scope, int depth);
+    void ReadRect(const nlohmann::json& rect, Element& element, const Scope& scope);
+    void Bind();
+    const nlohmann::json* ReadDocument(std::string_view path);
+    void Error(const Scope& scope, const std::string& where, const std::string& message) const;
+
+    Scene& scene_;
+    std::vector<std::unique_ptr<nlohmann::json>> documents_;
+    std::vector<std::unique_ptr<Scope>> scopes_;
+    std::vector<Pending> pending_;
+};
+
+} // namespace partida

@@ -1,0 +1,33 @@
+#include "engine/scene/ComponentRegistry.h"
+
+namespace partida {
+
+std::pair<TypeInfo*, bool> ComponentRegistry::Insert(std::string name, std::type_index type,
+                                                     TypeInfo::Factory factory) {
+    if (const auto found = byName_.find(name); found != byName_.end())
+        return {found->second, false};
+    types_.push_back(std::make_unique<TypeInfo>(name, type, std::move(factory)));
+    TypeInfo* info = types_.back().get();
+    byName_.emplace(std::move(name), info);
+    byType_.emplace(type, info);
+    return {info, true};
+}
+
+const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+const TypeInfo* ComponentRegistry::Find(std::type_index type) const {
+    const auto found = byType_.find(type);
+    return found == byType_.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : byName_)
+        names.push_back(name);
+    return names;
+}
+
+} // namespace partida

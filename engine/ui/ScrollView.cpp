@@ -1,0 +1,134 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace partida {
+
+Element* ScrollView::Viewport() const {
+    Element* viewport = viewport_.Get();
+    return viewport ? viewport : &GetElement();
+}
+
+bool ScrollView::Measure(Bounds& bounds) const {
+    Element* content = Content();
+    Element* viewport = Viewport();
+    if (!content || content->Parent() != viewport) return false;
+    const RectTransform& c = content->Transform();
+    const RectTransform& v = viewport->Transform();
+    bounds.contentMin = c.LocalPosition() + c.LocalMin() * c.scale;
+    bounds.contentSize = c.Size() * c.scale;
+    bounds.viewMin = v.LocalMin();
+    bounds.viewSize = v.Size();
+    return true;
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+    Bounds b;
+    if (!Measure(b)) return {0.0f, 1.0f};
+    auto axis = [](float contentMin, float contentSize, float viewMin, float viewSize, float fits) {
+        const float hidden = contentSize - viewSize;
+        if (hidden <= 0.0f) return fits;
+        return std::clamp((viewMin - contentMin) / hidden, 0.0f, 1.0f);
+    };
+    return {axis(b.contentMin.x, b.contentSize.x, b.viewMin.x, b.viewSize.x, 0.0f),
+            axis(b.contentMin.y, b.contentSize.y, b.viewMin.y, b.viewSize.y, 1.0f)};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+    GetScene().ForceLayout();
+    Bounds b;
+    if (!Measure(b)) return;
+    const Vec2 hidden = b.contentSize - b.viewSize;
+    const Vec2 wantedMin = b.viewMin - hidden * Vec2{std::clamp(position.x, 0.0f, 1.0f),
+                                                     std::clamp(position.y, 0.0f, 1.0f)};
+    Vec2 offset = wantedMin - b.contentMin;
+    if (!horizontal_) offset.x = 0.0f;
+    if (!vertical_) offset.y = 0.0f;
+    content_->Transform().anchoredPosition += offset;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+    const bool wasVertical = vertical_;
+    const bool wasHorizontal = horizontal_;
+    vertical_ = true;
+    horizontal_ = false;
+    SetNormalizedPosition({0.0f, position});
+    vertical_ = wasVertical;
+    horizontal_ = wasHorizontal;
+}
+
+void ScrollView::SetHorizontalNormalizedPosition(float position) {
+    const bool wasVertical = vertical_;
+    const bool wasHorizontal = horizontal_;
+    vertical_ = false;
+    horizontal_ = true;
+    SetNormalizedPosition({position, 0.0f});
+    vertical_ = wasVertical;
+    horizontal_ = wasHorizontal;
+}
+
+void ScrollView::OnBeginDrag(const PointerData&) {
+    if (Element* content = Content()) dragStart_ = content->Transform().anchoredPosition;
+}
+
+void ScrollView::OnDrag(const PointerData& pointer) {
+    Element* content = Content();
+    if (!content) return;
+    const Vec2 moved = pointer.position - pointer.pressPosition;
+    // Pointer units run down the screen; the content's run up.
+    content->Transform().anchoredPosition =
+        dragStart_ + Vec2{horizontal_ ? moved.x : 0.0f, vertical_ ? -moved.y : 0.0f};
+    Clamp();
+}
+
+void ScrollView::OnEndDrag(const PointerData& pointer) {
+    OnDrag(pointer);
+}
+
+void ScrollView::OnWheel(Vec2 steps) {
+    MoveContent(
+        {horizontal_ ? -steps.x * wheelStep_ : 0.0f, vertical_ ? -steps.y * wheelStep_ : 0.0f});
+}
+
+void ScrollView::MoveContent(Vec2 offset) {
+    Element* content = Content();
+    if (!content) return;
+    content->Transform().anchoredPosition += offset;
+    Clamp();
+}
+
+void ScrollView::Clamp() {
+    Bounds b;
+    if (!Measure(b)) return;
+    auto correction = [](float contentMin, float contentSize, float viewMin, float viewSize,
+                         bool alignEnd) {
+        if (contentSize <= viewSize) {
+            // Content that fits stands at the start (left) or at the top.
+            return alignEnd ? (viewMin + viewSize) - (contentMin + contentSize)
+                            : viewMin - contentMin;
+        }
+        if (contentMin > viewMin) return viewMin - contentMin;
+        if (contentMin + contentSize < viewMin + viewSize)
+            return (viewMin + viewSize) - (contentMin + contentSize);
+        return 0.0f;
+    };
+    Vec2 offset{correction(b.contentMin.x, b.contentSize.x, b.viewMin.x, b.viewSize.x, false),
+                correction(b.contentMin.y, b.contentSize.y, b.viewMin.y, b.viewSize.y, true)};
+    if (!horizontal_) offset.x = 0.0f;
+    if (!vertical_) offset.y = 0.0f;
+    content_->Transform().anchoredPosition += offset;
+}
+
+void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
+    type.Field("content", &ScrollView::content_)
+        .Field("viewport", &ScrollView::viewport_)
+        .Field("horizontal", &ScrollView::horizontal_)
+        .Field("vertical", &ScrollView::vertical_)
+        .Field("wheelStep", &ScrollView::wheelStep_)
+        .Operation("SetVerticalNormalizedPosition", &ScrollView::SetVerticalNormalizedPosition)
+        .Operation("SetHorizontalNormalizedPosition", &ScrollView::SetHorizontalNormalizedPosition);
+}
+
+} // namespace partida
