@@ -1,0 +1,7 @@
+#include "game/menus/LevelInfoController.h"
+
+namespace partida {
+
+void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& /*type*/) {}
+
+} // namespace partida
