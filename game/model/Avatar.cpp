@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kAvatarsFile = "Parameters/AvatarsInfo";
 } // namespace
 
+std::vector<Avatar> Avatar::avatars;
+
 Task Avatar::LoadAvatars() {
     Log::Info("Loading avatars");
     avatars.clear();

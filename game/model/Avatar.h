@@ -26,7 +26,7 @@ class Avatar {
   private:
     static const Avatar* Find(int idx);
 
-    static inline std::vector<Avatar> avatars;
+    static std::vector<Avatar> avatars;
 };
 
 } // namespace partida

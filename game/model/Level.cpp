@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kLevelsFile = "Parameters/LevelsInfo";
 } // namespace
 
+std::optional<nlohmann::ordered_map<std::string, Level>> Level::levels;
+
 Task Level::LoadLevels() {
     if (levels) co_return;
     Log::Info("loading levels");

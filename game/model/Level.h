@@ -34,7 +34,7 @@ class Level {
     static void ResetForTests();
 
   private:
-    static inline std::optional<nlohmann::ordered_map<std::string, Level>> levels;
+    static std::optional<nlohmann::ordered_map<std::string, Level>> levels;
 };
 
 } // namespace partida

@@ -29,6 +29,8 @@ Color NextColor() {
 
 } // namespace
 
+Player::Roster Player::playerList;
+
 Player::Player(std::string name, std::int32_t avatarIdx)
     : playerName(std::move(name)), color(NextColor()), avatarIndex(avatarIdx) {}
 

@@ -43,7 +43,7 @@ class Player {
     static void ResetForTests();
 
   private:
-    static inline Roster playerList;
+    static Roster playerList;
 };
 
 } // namespace partida
