@@ -1,5 +1,9 @@
 #include "game/ui/Utils.h"
 
+#include "engine/scene/Element.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+
 #include <array>
 #include <optional>
 
@@ -28,6 +32,19 @@ Color Utils::colorFromHexa(std::string_view hexa) {
         channels[i / 2] = static_cast<float>(*high * 16 + *low) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+void Utils::ClearChildren(Element& t) {
+    t.DestroyChildren();
+}
+
+void Utils::SnapTo(ScrollView& scrollRect, Element& item) {
+    scrollRect.GetScene().ForceLayout();
+    Element* content = scrollRect.Content();
+    if (!content) return;
+    const Vec2 v = scrollRect.Viewport()->Transform().LocalPosition();
+    const Vec2 p = item.Transform().LocalPosition();
+    content->Transform().SetLocalPosition({-(v.x + p.x), -(v.y + p.y)});
 }
 
 } // namespace partida

@@ -6,12 +6,20 @@
 
 namespace partida {
 
+class Element;
+class ScrollView;
+
 // Small interface helpers several screens share.
 class Utils {
   public:
     // "#RRGGBB" or "#RRGGBBAA" (hex digits in either case; alpha opaque when left out), each
     // channel its byte / 255. Any other text gives opaque white.
     static Color colorFromHexa(std::string_view hexa);
+    // Destroys every child of `t`, each with everything under it; `t` stays.
+    static void ClearChildren(Element& t);
+    // Lays the scene out, then places the scroll view's content so that `item` (inside the
+    // content) stands at the scroll view's origin: content := -(viewport + item) positions.
+    static void SnapTo(ScrollView& scrollRect, Element& item);
 };
 
 } // namespace partida

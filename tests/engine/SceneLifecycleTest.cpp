@@ -60,7 +60,7 @@ class SelfDestroyer : public Component {
 class SceneLifecycleTest : public ::testing::Test {
   protected:
     SceneLifecycleTest()
-        : ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES),
+        : ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES "/layouts"),
              [](ComponentRegistry& registry) {
                  registry.Add<Recorder>("Recorder");
                  registry.Add<SelfDestroyer>("SelfDestroyer");
@@ -78,7 +78,7 @@ class SceneLifecycleTest : public ::testing::Test {
 using Steps = std::vector<std::string>;
 
 TEST_F(SceneLifecycleTest, SceneLoadRunsEveryCreationStepBeforeAnyFirstFrame) {
-    ASSERT_NE(ui.Load("layouts/Lifecycle"), nullptr);
+    ASSERT_NE(ui.Load("Lifecycle"), nullptr);
     EXPECT_EQ(Take(), (Steps{"create:screen", "enable:screen", "create:title", "enable:title"}));
     ui.Step();
     EXPECT_EQ(Take(), (Steps{"first:screen", "first:title", "frame:screen", "frame:title"}));
@@ -88,7 +88,7 @@ TEST_F(SceneLifecycleTest, SceneLoadRunsEveryCreationStepBeforeAnyFirstFrame) {
 }
 
 TEST_F(SceneLifecycleTest, ShowingHidingAndDestroyingFollowTheOrder) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     ui.Step();
     Take();
     Element& hidden = *ui.Find("Screen/Hidden");
@@ -125,7 +125,7 @@ TEST_F(SceneLifecycleTest, ShowingHidingAndDestroyingFollowTheOrder) {
 }
 
 TEST_F(SceneLifecycleTest, ATemplateCopyIsCreatedWhenFirstShown) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     ui.Step();
     Take();
     Element& copy =
@@ -138,7 +138,7 @@ TEST_F(SceneLifecycleTest, ATemplateCopyIsCreatedWhenFirstShown) {
 }
 
 TEST_F(SceneLifecycleTest, HidingStopsTasksForGood) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     ui.Step();
     auto* title = ui.Get<Recorder>("Screen/Title");
     title->StartTicking();
@@ -155,7 +155,7 @@ TEST_F(SceneLifecycleTest, HidingStopsTasksForGood) {
 }
 
 TEST_F(SceneLifecycleTest, ACopyIsIndependentAndItsReferencesPointInsideIt) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     Element& original = *ui.Find("Screen/RowTemplate");
     Element& copy = ui.GetScene().Instantiate(original, *ui.Find("Screen/List"));
 
@@ -173,7 +173,7 @@ TEST_F(SceneLifecycleTest, ACopyIsIndependentAndItsReferencesPointInsideIt) {
 }
 
 TEST_F(SceneLifecycleTest, AReferenceReadsEmptyOnceItsElementIsDestroyed) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     Ref<Label> label(ui.Get<Label>("Screen/RowTemplate/Label"));
     Ref<Element> title(ui.Find("Screen/Title"));
     ui.Find("Screen/RowTemplate")->Destroy();
@@ -184,7 +184,7 @@ TEST_F(SceneLifecycleTest, AReferenceReadsEmptyOnceItsElementIsDestroyed) {
 }
 
 TEST_F(SceneLifecycleTest, AHandlerMayDestroyItsOwnElement) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     Element& screen = *ui.Find("Screen");
     Element& buttonElement = ui.GetScene().CreateElement("Close", screen);
     buttonElement.AddComponent<Image>();
@@ -204,7 +204,7 @@ TEST_F(SceneLifecycleTest, AHandlerMayDestroyItsOwnElement) {
 }
 
 TEST_F(SceneLifecycleTest, ACreationStepMayDestroyItsOwnElement) {
-    ui.Load("layouts/Lifecycle");
+    ui.Load("Lifecycle");
     Element& screen = *ui.Find("Screen");
     ui.GetScene().Instantiate(*ui.Find("Screen/Selfish"), screen).SetActive(true);
     EXPECT_EQ(Take(), (Steps{"create:screen", "enable:screen", "create:title", "enable:title",

@@ -1,0 +1,31 @@
+#include "game/popups/InfoPopup.h"
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Element.h"
+
+namespace partida {
+
+void InfoPopup::Show() {
+    GetElement().SetActive(true);
+    Play("Show");
+}
+
+void InfoPopup::Hide() {
+    Play("Hide");
+}
+
+void InfoPopup::Disable() {
+    GetElement().SetActive(false);
+}
+
+void InfoPopup::Play(const char* state) {
+    AnimationPlayer* player = GetComponent<AnimationPlayer>();
+    if (!player) {
+        Log::Error("Popup " + GetElement().Path() + " has no animation player for " + state);
+        return;
+    }
+    player->Play(state);
+}
+
+} // namespace partida

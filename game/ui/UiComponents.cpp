@@ -1,0 +1,16 @@
+#include "game/ui/UiComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ui/CarouselScript.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/SafeArea.h"
+
+namespace partida {
+
+void UiComponents::Register(ComponentRegistry& registry) {
+    registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<SafeArea>("SafeArea");
+    registry.Add<CarouselScript>("CarouselScript");
+}
+
+} // namespace partida
