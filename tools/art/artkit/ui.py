@@ -159,8 +159,10 @@ def logo():
 def app_icon():
     s = Svg(512, 512)
     s.add(rect(0, 0, 512, 512, 112, fill=s.lin(["#7B3FF2", "#D63AF9", "#FF6A5C"], 0, 0, 1, 1)))
-    s.add(circle(120, 90, 220, fill=s.rad([(0, W, 0.35), (1, W, 0.0)])))
-    s.add(circle(440, 470, 180, fill=s.rad([(0, "#FFD84D", 0.35), (1, "#FFD84D", 0.0)])))
+    # Glows as gradients over the same rounded square, so nothing spills into its corners.
+    s.add(rect(0, 0, 512, 512, 112, fill=s.rad([(0, W, 0.35), (1, W, 0.0)], 120, 90, 220, user=True)))
+    s.add(rect(0, 0, 512, 512, 112,
+               fill=s.rad([(0, "#FFD84D", 0.35), (1, "#FFD84D", 0.0)], 440, 470, 180, user=True)))
     s.add(place(emblem_art(s), 36, 40, 0.86))
     return s.text()
 
