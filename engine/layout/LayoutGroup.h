@@ -27,6 +27,7 @@ class LayoutGroup : public Component {
 
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetFitContent(bool fit) { fitContent_ = fit; }
 
     template <typename T> static void DescribeGroup(TypeBuilder<T>& type);
 

@@ -23,18 +23,18 @@ void Emit(const Element& element, float opacity, DrawList& out) {
         }
     }
     if (opacity <= 0.0f) return;
-    if (clips) {
-        DrawCommand push;
-        push.kind = DrawCommand::Kind::PushClip;
-        push.rect = element.Transform().CanvasBounds(DrawList::kCanvasHeight);
-        out.Add(push);
-    }
     if (roles & Component::kDraws) {
         for (std::size_t i = 0; i < element.ComponentCount(); ++i) {
             const Component& component = element.ComponentAt(i);
             if ((component.Roles() & Component::kDraws) && !component.IsDestroyed())
                 static_cast<const Graphic&>(component).Emit(out, opacity);
         }
+    }
+    if (clips) {
+        DrawCommand push;
+        push.kind = DrawCommand::Kind::PushClip;
+        push.rect = element.Transform().CanvasBounds(DrawList::kCanvasHeight);
+        out.Add(push);
     }
     for (std::size_t i = 0; i < element.ChildCount(); ++i)
         Emit(element.Child(i), opacity, out);

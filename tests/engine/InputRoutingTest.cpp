@@ -1,0 +1,198 @@
+#include "engine/input/InputRouter.h"
+#include "engine/testing/SceneHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace partida {
+namespace {
+
+// Records what the layout's configured calls hand it.
+class Probe : public Component {
+  public:
+    static void Describe(TypeBuilder<Probe>& type) {
+        type.Operation("Hit", std::function<void(Probe&, const Argument&)>(
+                                  [](Probe& probe, const Argument& arg) {
+                                      probe.hits.push_back(arg.AsText());
+                                  }));
+    }
+    std::vector<std::string> hits;
+};
+
+class InputRoutingTest : public ::testing::Test {
+  protected:
+    InputRoutingTest()
+        : ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES "/layouts"),
+             [](ComponentRegistry& registry) { registry.Add<Probe>("Probe"); }) {
+        ui.Load("Widgets");
+        ui.Step();
+        probe = ui.Get<Probe>("Widgets");
+    }
+
+    std::vector<std::string> Take() { return std::exchange(probe->hits, {}); }
+    InputRouter& Input() { return ui.GetScene().Input(); }
+    void Tap(Vec2 at) {
+        Input().PointerDown(at);
+        Input().PointerUp(at);
+        ui.Step();
+    }
+    Vec2 Center(const char* path) { return *ui.Driver().CenterOf(path); }
+
+    SceneHarness ui;
+    Probe* probe = nullptr;
+};
+
+using Hits = std::vector<std::string>;
+
+TEST_F(InputRoutingTest, ThePointerHitsTheTopmostTargetUnlessAGroupLetsItThrough) {
+    Tap({400, 960});
+    Tap({600, 960});
+    EXPECT_EQ(Take(), (Hits{"back", "front"})) << "Front is drawn later, so it is on top";
+
+    ui.Get<OpacityGroup>("Widgets/Overlay")->SetBlocksInput(true);
+    Tap({600, 960});
+    EXPECT_EQ(Take(), Hits{}) << "an overlay that blocks input takes the press";
+    ui.Find("Widgets/Overlay")->SetActive(false);
+    Tap({600, 960});
+    EXPECT_EQ(Take(), Hits{"front"});
+}
+
+TEST_F(InputRoutingTest, AClickNeedsThePressAndTheReleaseOnTheSameInteractableButton) {
+    struct Case {
+        const char* what;
+        Vec2 press;
+        Vec2 release;
+        Hits hits;
+    };
+    const Case cases[] = {
+        {"press and release inside", {350, 960}, {360, 960}, {"back"}},
+        {"released on another button", {350, 960}, {800, 960}, {}},
+        {"released outside any button", {350, 960}, {100, 100}, {}},
+        {"inside a group that is not interactable",
+         Center("Widgets/Locked/Inside"),
+         Center("Widgets/Locked/Inside"),
+         {}},
+    };
+    for (const Case& c : cases) {
+        Input().PointerDown(c.press);
+        ui.Step();
+        Input().PointerUp(c.release);
+        ui.Step();
+        EXPECT_EQ(Take(), c.hits) << c.what;
+    }
+    ui.Get<OpacityGroup>("Widgets/Locked")->SetInteractable(true);
+    ui.Click("Widgets/Locked/Inside");
+    ui.Get<Button>("Widgets/Front")->SetInteractable(false);
+    ui.Click("Widgets/Front");
+    EXPECT_EQ(Take(), Hits{"inside"});
+}
+
+TEST_F(InputRoutingTest, MovingPastTheThresholdDragsTheNearestScrollViewInsteadOfClicking) {
+    auto* list = ui.Get<ScrollView>("Widgets/List");
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1.0f) << "starts at the top";
+
+    ui.Drag("Widgets/List/Viewport/Content/Row[1]", 0.0f, InputRouter::kDragThreshold / 2);
+    EXPECT_EQ(Take(), Hits{"row 1"}) << "a small wobble is still a click";
+
+    ASSERT_TRUE(ui.Drag("Widgets/List/Viewport/Content/Row[1]", 0.0f, -150.0f));
+    EXPECT_EQ(Take(), Hits{}) << "a drag cancels the click";
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.5f) << "150 of the 300 hidden units";
+
+    ui.Drag("Widgets/List/Viewport/Content/Row[3]", 0.0f, -1000.0f);
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.0f) << "never past the bottom";
+    EXPECT_FLOAT_EQ(ui.Find("Widgets/List/Viewport/Content")->Transform().anchoredPosition.y,
+                    300.0f);
+
+    Input().Wheel(Center("Widgets/List"), {0.0f, 1.0f});
+    ui.Step();
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.4f) << "one wheel step up, 120 units";
+    list->SetVerticalNormalizedPosition(1.0f);
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(InputRoutingTest, WhatTheViewportClipsAwayCannotBeHit) {
+    // Row 4 lies below the 300-unit viewport until the list is scrolled.
+    const Vec2 row4 = Center("Widgets/List/Viewport/Content/Row[4]");
+    Tap(row4);
+    EXPECT_EQ(Take(), Hits{});
+    ui.Get<ScrollView>("Widgets/List")->SetVerticalNormalizedPosition(0.0f);
+    ui.Step();
+    ui.Click("Widgets/List/Viewport/Content/Row[4]");
+    EXPECT_EQ(Take(), Hits{"row 4"});
+}
+
+TEST_F(InputRoutingTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
+    auto* field = ui.Get<InputField>("Widgets/Name");
+    EXPECT_TRUE(ui.Find("Widgets/Name/Hint")->ActiveSelf()) << "the placeholder shows while empty";
+    ASSERT_TRUE(ui.Type("Widgets/Name", "Iñ"));
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_FALSE(ui.Find("Widgets/Name/Hint")->ActiveSelf());
+
+    struct Step {
+        std::function<void()> act;
+        std::string text;
+        std::size_t caret;
+    };
+    const Step steps[] = {
+        {[&] { ui.Press(Key::Backspace); }, "I", 1}, // "ñ" is two bytes, one character
+        {[&] { ui.Type("Widgets/Name", "😀ab\n"); }, "I😀ab",
+         7}, // the emoji counts two units; the newline is dropped
+        {[&] { ui.Type("Widgets/Name", "cd"); }, "I😀ab", 7}, // the limit of 5 units is reached
+        {[&] {
+             ui.Press(Key::Home);
+             ui.Press(Key::Delete);
+         },
+         "😀ab", 0},
+        {[&] {
+             ui.Press(Key::Right);
+             ui.Press(Key::Backspace);
+         },
+         "ab", 0},
+        {[&] {
+             ui.Press(Key::End);
+             ui.Press(Key::Left);
+             ui.Type("Widgets/Name", "x");
+         },
+         "axb", 2},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(field->Text(), step.text);
+        EXPECT_EQ(field->Caret(), step.caret) << step.text;
+    }
+    EXPECT_EQ(ui.TextOf("Widgets/Name/Text"), "axb");
+    ui.Press(Key::Enter);
+    EXPECT_EQ(Take(), Hits{"submit"});
+    EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(InputRoutingTest, TheFocusedFieldDrawsItsCaretAndPressingElsewhereTakesTheFocus) {
+    ui.Type("Widgets/Name", "Ana");
+    auto caretOf = [&]() {
+        for (const DrawCommand& command : ui.Draws().Commands()) {
+            if (command.kind == DrawCommand::Kind::Text && command.runs && !command.runs->empty() &&
+                command.runs->front().text == "Ana")
+                return command.caretByte;
+        }
+        return -2;
+    };
+    EXPECT_EQ(caretOf(), 3);
+    ui.Click("Widgets/Back");
+    EXPECT_EQ(caretOf(), -1);
+    EXPECT_FALSE(ui.Get<InputField>("Widgets/Name")->IsFocused());
+}
+
+TEST_F(InputRoutingTest, TheBackKeyGoesToTheBackHandler) {
+    int backs = 0;
+    Input().SetBackHandler([&] { ++backs; });
+    ui.Press(Key::Back);
+    EXPECT_EQ(backs, 1);
+}
+
+} // namespace
+} // namespace partida
