@@ -56,6 +56,7 @@ std::string CommandLine::HelpText() {
            "  --script FILE       with --headless: run a UI script (see README)\n"
            "  --window WxH        window size in points (default: the last one, else 450x800)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
+           "  --frame-stats       log the frame times of each second with frames drawn\n"
            "  --safe-area X,Y,W,H safe area in reference units of the 1080 x 1920 canvas,\n"
            "                      origin at the bottom left (default: the whole canvas)\n";
 }
@@ -83,8 +84,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.headless = true;
             continue;
         }
-        if (arg == "--fullscreen") {
-            line.fullScreen = true;
+        if (arg == "--fullscreen" || arg == "--frame-stats") {
+            (arg == "--fullscreen" ? line.fullScreen : line.frameStats) = true;
             continue;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--seconds" ||

@@ -28,6 +28,8 @@ class CommandLine {
     int windowWidth = 0;
     int windowHeight = 0;
     bool fullScreen = false;
+    // Log a line of frame times each second in which frames are drawn.
+    bool frameStats = false;
     std::optional<SafeAreaRect> safeArea;
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -17,13 +17,34 @@ void DesktopWindow::DestroyRenderer::operator()(SDL_Renderer* renderer) const {
     if (renderer) SDL_DestroyRenderer(renderer);
 }
 
+namespace {
+
+bool Set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+bool DesktopWindow::HasDisplay() {
+#if defined(__linux__)
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
+
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, FontFiles fonts) {
     std::unique_ptr<DesktopWindow> window(new DesktopWindow());
     // The window sleeps between events; a screensaver is the system's business.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (!HasDisplay()) return nullptr;
     window->library_ = SdlLibrary::Start(SdlLibrary::Video::Window);
     if (!window->library_) return nullptr;
+    // SDL falls back to drawing nowhere when it finds no display; only asking for that counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) return nullptr;
     window->fonts_ = std::make_unique<FontCache>(std::move(fonts));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;

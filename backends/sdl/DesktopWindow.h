@@ -31,7 +31,10 @@ class DesktopWindow {
         bool hidden = true;
     };
 
-    // Null, with an error line, when there is no display or no renderer.
+    // Whether a window can be shown at all (a display, or a video driver asked for).
+    static bool HasDisplay();
+    // Null when there is no display (the caller says so), or with an error line when the
+    // window or its renderer cannot be made.
     static std::unique_ptr<DesktopWindow> Open(const Options& options,
                                                FontFiles fonts = FontFiles::Find());
     ~DesktopWindow();

@@ -219,10 +219,9 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
                           SDL_FLIP_NONE);
     }
     if (!entry.hasCaret) return;
-    const Color run = runs.empty() ? Color::White() : runs.back().color;
-    SDL_SetRenderDrawColor(&renderer_, Channel(run.r * command.color.r),
-                           Channel(run.g * command.color.g), Channel(run.b * command.color.b),
-                           Channel(run.a * opacity));
+    const Color& caretColor = command.caretColor;
+    SDL_SetRenderDrawColor(&renderer_, Channel(caretColor.r), Channel(caretColor.g),
+                           Channel(caretColor.b), Channel(caretColor.a * command.opacity));
     const float width = std::max(2.0f, std::round(4.0f * viewport_.Scale()));
     const SDL_FRect caret{originX + std::round(entry.caretX - width / 2.0f),
                           originY + std::round(entry.caretY), width, entry.caretHeight};

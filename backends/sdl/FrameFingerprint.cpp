@@ -60,6 +60,7 @@ std::uint64_t FrameFingerprint::Of(const DrawList& list) {
         hash.Add(command.wrap);
         hash.Add(command.lineSpacing);
         hash.Add(command.caretByte);
+        AddColor(hash, command.caretColor);
         if (!command.runs) continue;
         for (const auto& run : *command.runs) {
             hash.Text(run.text);

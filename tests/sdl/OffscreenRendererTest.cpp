@@ -37,6 +37,24 @@ TEST_F(OffscreenRendererTest, DrawsTheTestLayout) {
     EXPECT_TRUE(Near(r.Pixel(870, 210), Color{40 / 255.0f, 120 / 255.0f, 230 / 255.0f, 1.0f}));
 }
 
+TEST(OffscreenRendererSizes, TheCanvasIsLetterboxedIntoAnyOutput) {
+    const TestLayout layout(PARTIDA_TEST_FIXTURES);
+    const DrawList list = layout.Build();
+    for (const auto& [width, height] : {std::pair{450, 800}, std::pair{800, 800}}) {
+        auto small = OffscreenRenderer::Create(width, height);
+        ASSERT_NE(small, nullptr);
+        small->Render(list);
+        EXPECT_TRUE(small->SavePng("snapshots/sdl-test-layout-" + std::to_string(width) + "x" +
+                                   std::to_string(height) + ".png"));
+        const float scale = std::min(width / 1080.0f, height / 1920.0f);
+        const int left = (width - static_cast<int>(1080 * scale)) / 2;
+        EXPECT_TRUE(Near(small->Pixel(left + 5, height / 2), TestLayout::kBackground));
+        if (left > 2) {
+            EXPECT_TRUE(Near(small->Pixel(left - 2, height / 2), Color::Black())) << "a bar";
+        }
+    }
+}
+
 TEST_F(OffscreenRendererTest, TheLayoutCutsBarsAndClipsTheScrollView) {
     renderer_->Render(layout_.Build());
     const auto& r = *renderer_;

@@ -98,6 +98,7 @@ class TestLayout {
         auto field = Text(Rect{90, 1760, 540, 120}, field_, 56, HorizontalAlign::Left);
         field.color = Color{0.17f, 0.13f, 0.27f, 1.0f};
         field.caretByte = static_cast<int>(field_[0].text.size());
+        field.caretColor = Color{0.9f, 0.2f, 0.5f, 1.0f};
         list.Add(field);
         auto title = Text(Rect{690, 1760, 330, 120}, title_, 90, HorizontalAlign::Center);
         title.font = FontFace::Title;

@@ -6,18 +6,20 @@ namespace partida {
 namespace {
 
 TEST(WindowOptions, ParseSizeFullScreenAndSafeArea) {
-    const auto line = CommandLine::Parse(
-        {"--window", "600x1000", "--fullscreen", "--safe-area", "0,0,1080,1820.5"});
+    const auto line = CommandLine::Parse({"--window", "600x1000", "--fullscreen", "--frame-stats",
+                                          "--safe-area", "0,0,1080,1820.5"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     EXPECT_EQ(line.windowWidth, 600);
     EXPECT_EQ(line.windowHeight, 1000);
     EXPECT_TRUE(line.fullScreen);
+    EXPECT_TRUE(line.frameStats);
     ASSERT_TRUE(line.safeArea);
     EXPECT_EQ(*line.safeArea, (SafeAreaRect{0, 0, 1080, 1820.5f}));
 
     const auto plain = CommandLine::Parse({});
     EXPECT_EQ(plain.windowWidth, 0);
     EXPECT_FALSE(plain.fullScreen);
+    EXPECT_FALSE(plain.frameStats);
     EXPECT_FALSE(plain.safeArea);
 
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--window", "450"},

@@ -1,0 +1,155 @@
+#include "app/DesktopProgram.h"
+
+#include "backends/sdl/DesktopLoop.h"
+#include "backends/sdl/DesktopWindow.h"
+#include "backends/sdl/SdlDevice.h"
+#include "engine/core/HeadlessPlatform.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputRouter.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EngineComponents.h"
+#include "game/startup/HeadlessStartup.h"
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace partida {
+
+namespace {
+
+// The game's scene, and the engine's demo while the game has none.
+constexpr const char* kSceneLayouts[] = {"Layout/Scene", "Layout/Demo"};
+
+DesktopWindow::Size ParseSize(const std::string& text) {
+    DesktopWindow::Size size;
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return {};
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (std::from_chars(begin, begin + cross, size.width).ec != std::errc() ||
+        std::from_chars(begin + cross + 1, end, size.height).ec != std::errc()) {
+        return {};
+    }
+    if (size.width < 90 || size.height < 160 || size.width > 16384 || size.height > 16384)
+        return {};
+    return size;
+}
+
+// The scene as the loop sees it.
+class SceneGame final : public DesktopLoop::Game {
+  public:
+    SceneGame(Scene& scene, FrameLoop& frames, SdlDevice& device)
+        : scene_(scene), frames_(frames), device_(device) {}
+
+    void Input(const DesktopEvent& event) override {
+        InputRouter& input = scene_.Input();
+        const Vec2 at{event.x, event.y};
+        switch (event.kind) {
+        case DesktopEvent::Kind::PointerDown:
+            input.PointerDown(at);
+            break;
+        case DesktopEvent::Kind::PointerMove:
+            input.PointerMove(at);
+            break;
+        case DesktopEvent::Kind::PointerUp:
+            input.PointerUp(at);
+            break;
+        case DesktopEvent::Kind::Wheel:
+            input.Wheel(at, Vec2{0.0f, event.wheel});
+            break;
+        case DesktopEvent::Kind::Text:
+            input.Text(event.text);
+            break;
+        case DesktopEvent::Kind::Back:
+            input.KeyPress(Key::Back);
+            break;
+        case DesktopEvent::Kind::Confirm:
+            input.KeyPress(Key::Enter);
+            break;
+        case DesktopEvent::Kind::Erase:
+            input.KeyPress(Key::Backspace);
+            break;
+        default:
+            // The input method shows its own composition; only committed text counts.
+            break;
+        }
+    }
+    void Step(float deltaSeconds, int pixelWidth, int pixelHeight) override {
+        scene_.SetScreenSize(Vec2{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+        device_.SetWindowSize(pixelWidth, pixelHeight);
+        frames_.Step(deltaSeconds);
+    }
+    const DrawList& Frame() const override { return scene_.Draws(); }
+    bool Moving() const override { return scene_.IsMoving(); }
+    std::optional<Rect> FocusedField() const override {
+        const Component* field = scene_.Input().Focused();
+        if (!field) return std::nullopt;
+        return field->GetElement().Transform().CanvasBounds(DrawList::kCanvasHeight);
+    }
+
+  private:
+    Scene& scene_;
+    FrameLoop& frames_;
+    SdlDevice& device_;
+};
+
+} // namespace
+
+int DesktopProgram::Run(const std::filesystem::path& programPath) {
+    HeadlessPlatform::Options settings;
+    settings.resources =
+        options_.resources ? *options_.resources : ResourceStore::FindRoot(programPath);
+    settings.dataDir = options_.dataDir;
+    settings.seed = options_.seed ? *options_.seed : std::random_device{}();
+    settings.logToStderr = true;
+    HeadlessPlatform base(std::move(settings));
+    SdlDevice device(PARTIDA_VERSION, options_.safeArea);
+    Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),
+                                      base.Analytics(), base.Get().App(), base.Config(), device,
+                                      base.Frames()});
+    const Platform::Scope scope(platform);
+
+    DesktopWindow::Options window;
+    if (options_.windowWidth > 0) {
+        window.size = {options_.windowWidth, options_.windowHeight};
+    } else if (const auto kept = ParseSize(base.Prefs().GetString(kWindowSizeKey));
+               kept.width > 0) {
+        window.size = kept;
+    }
+    window.fullScreen = options_.fullScreen;
+    auto desktop = DesktopWindow::Open(window);
+    if (!desktop) {
+        std::fputs("partida: no display to open a window on; run it with --headless "
+                   "(see --help)\n",
+                   stderr);
+        return 1;
+    }
+
+    ComponentRegistry registry;
+    EngineComponents::Register(registry);
+    Scene scene(base.Frames(), registry, base.Resources());
+    for (const char* layout : kSceneLayouts) {
+        std::error_code error;
+        const auto file = base.Resources().Root() / (std::string(layout) + ".json");
+        if (std::filesystem::exists(file, error) && scene.LoadLayout(layout, scene.Root())) break;
+    }
+    HeadlessStartup startup;
+    startup.Start();
+
+    SceneGame game(scene, base.Frames(), device);
+    DesktopLoop::Options loopOptions;
+    loopOptions.frameStats = options_.frameStats;
+    loopOptions.startedAt = startedAt_;
+    DesktopLoop(*desktop, game, loopOptions).Run();
+
+    const auto size = desktop->WindowSize();
+    base.Prefs().SetString(kWindowSizeKey,
+                           std::to_string(size.width) + "x" + std::to_string(size.height));
+    return 0;
+}
+
+} // namespace partida
