@@ -49,6 +49,8 @@ Affine Affine::Inverse() const {
 }
 
 Vec2 Affine::ScaleFactors() const {
+    // Most of the tree is neither turned nor skewed.
+    if (b == 0.0f && c == 0.0f) return {std::fabs(a), std::fabs(d)};
     return {std::hypot(a, b), std::hypot(c, d)};
 }
 

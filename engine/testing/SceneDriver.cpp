@@ -31,7 +31,18 @@ std::optional<std::string> TextOfElement(const Element& element) {
     return std::nullopt;
 }
 
-void DumpElement(const Element& element, std::string& out) {
+// "name", or "name[k]" for the k-th (from 0) of several siblings of that name, as Find reads it.
+std::string Segment(const Element& element) {
+    const Element* parent = element.Parent();
+    if (!parent) return element.Name();
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < parent->ChildCount() && &parent->Child(i) != &element; ++i) {
+        if (parent->Child(i).Name() == element.Name()) ++before;
+    }
+    return before == 0 ? element.Name() : element.Name() + "[" + std::to_string(before) + "]";
+}
+
+void DumpElement(const Element& element, const std::string& path, std::string& out) {
     if (!element.ActiveInHierarchy()) return;
     if (element.Parent()) {
         std::string kinds;
@@ -43,13 +54,15 @@ void DumpElement(const Element& element, std::string& out) {
         const Rect r = element.Transform().CanvasBounds(Scene::kCanvasSize.y);
         char rect[96];
         std::snprintf(rect, sizeof rect, "(%.0f, %.0f, %.0f, %.0f)", r.x, r.y, r.width, r.height);
-        out += element.Path();
+        out += path;
         if (!kinds.empty()) out += "  [" + kinds + "]";
         if (const auto text = TextOfElement(element)) out += "  " + Quote(*text);
         out += std::string("  ") + rect + "\n";
     }
-    for (std::size_t i = 0; i < element.ChildCount(); ++i)
-        DumpElement(element.Child(i), out);
+    for (std::size_t i = 0; i < element.ChildCount(); ++i) {
+        const Element& child = element.Child(i);
+        DumpElement(child, path.empty() ? Segment(child) : path + "/" + Segment(child), out);
+    }
 }
 
 } // namespace
@@ -133,7 +146,7 @@ std::optional<std::string> SceneDriver::TextOf(std::string_view path) const {
 
 std::string SceneDriver::Dump() const {
     std::string out;
-    DumpElement(scene_.Root(), out);
+    DumpElement(scene_.Root(), "", out);
     return out;
 }
 

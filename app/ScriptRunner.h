@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace partida {
+
+class Scene;
+class SceneDriver;
+
+// Runs a UI automation script against a scene, one command a line ("#" starts a comment):
+//   load LAYOUT           loads a layout file under the scene's root
+//   wait S                runs frames of 1/60 s for S simulated seconds
+//   click PATH            presses and releases at the element's centre
+//   drag PATH DX DY       drags from the element's centre by DX, DY canvas units
+//   type PATH TEXT        clicks the element (an input field takes the focus) and types TEXT
+//   key NAME              enter, backspace, delete, left, right, home, end or back
+//   expect-text PATH TEXT fails unless the element's label or field shows exactly TEXT
+//   expect-shown PATH     fails unless the element is shown (expect-hidden: unless it is not)
+//   dump                  prints the shown tree: paths, component types, texts, rectangles
+// PATH and TEXT may be written in double quotes (with \" inside); an unquoted TEXT is the rest
+// of the line. The run stops at the first line that fails.
+class ScriptRunner {
+  public:
+    // A further command: its words after the name; false with `error` set when it fails.
+    using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+    ScriptRunner(Scene& scene, SceneDriver& driver, std::ostream& out);
+
+    // Adds or replaces a command (the desktop backend adds "snapshot OUT.png").
+    void AddCommand(std::string name, Command command);
+
+    // The exit code: 0 when every line ran, 1 at the first failure (reported on `errors` as
+    // "FILE:LINE: LINE TEXT: REASON"), 2 when the file cannot be read.
+    int Run(const std::filesystem::path& file, std::ostream& errors);
+    int RunText(std::string_view script, std::string_view name, std::ostream& errors);
+
+  private:
+    bool RunLine(std::string_view line, std::string& error);
+
+    Scene& scene_;
+    SceneDriver& driver_;
+    std::ostream& out_;
+    std::map<std::string, Command, std::less<>> extra_;
+};
+
+} // namespace partida
