@@ -9,7 +9,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EngineComponents.h"
-#include "game/startup/HeadlessStartup.h"
+#include "game/board/BoardComponents.h"
+#include "game/modes/ModeComponents.h"
+#include "game/popups/PopupComponents.h"
+#include "game/startup/ScreenComponents.h"
+#include "game/ui/UiComponents.h"
 
 #include <charconv>
 #include <cstdio>
@@ -131,15 +135,17 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
 
     ComponentRegistry registry;
     EngineComponents::Register(registry);
+    UiComponents::Register(registry);
+    PopupComponents::Register(registry);
+    ScreenComponents::Register(registry);
+    BoardComponents::Register(registry);
+    ModeComponents::Register(registry);
     Scene scene(base.Frames(), registry, base.Resources());
     for (const char* layout : kSceneLayouts) {
         std::error_code error;
         const auto file = base.Resources().Root() / (std::string(layout) + ".json");
         if (std::filesystem::exists(file, error) && scene.LoadLayout(layout, scene.Root())) break;
     }
-    HeadlessStartup startup;
-    startup.Start();
-
     SceneGame game(scene, base.Frames(), device);
     DesktopLoop::Options loopOptions;
     loopOptions.frameStats = options_.frameStats;

@@ -117,7 +117,8 @@ class Program:
 
     def stop(self):
         if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
+            # The game itself, so that a wrapping /usr/bin/time lives to report.
+            os.kill(self.game_pid(), signal.SIGTERM)
             try:
                 self.process.wait(timeout=10)
             except subprocess.TimeoutExpired:
