@@ -4,6 +4,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/scene/Element.h"
 #include "engine/services/AnalyticsService.h"
 #include "game/content/PhraseFile.h"
 #include "game/model/Player.h"
@@ -41,9 +42,14 @@ TextManager::~TextManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void TextManager::OnCreate() {
-    if (instance_) return;
+bool TextManager::Register() {
+    if (instance_) return false;
     instance_ = this;
+    return true;
+}
+
+void TextManager::OnCreate() {
+    if (!Register()) GetElement().Destroy();
 }
 
 void TextManager::LoadPhrases(std::string_view lang) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "game/content/PhrasePool.h"
 
 #include <functional>
@@ -12,21 +13,20 @@ namespace partida {
 
 // The phrases of the current language by category, handed out by random draw without
 // repetition: a drawn phrase stays out of its category's free pool until a draw finds nothing
-// that fits and refills the pool. A scene component; OnCreate is its creation step and must run
-// before GameManager's, which loads the phrases of the language.
-class TextManager {
+// that fits and refills the pool. A scene component; its creation step must run before
+// GameManager's, which loads the phrases of the language.
+class TextManager final : public Component {
   public:
     TextManager() = default;
-    ~TextManager();
+    ~TextManager() override;
     TextManager(const TextManager&) = delete;
     TextManager& operator=(const TextManager&) = delete;
 
     // The registered instance, or none before the creation step.
     static TextManager* Instance() { return instance_; }
 
-    // Registers this instance unless one is already registered (the later one then registers
-    // nothing and is to be destroyed by its owner).
-    void OnCreate();
+    // Registers this instance unless one is already registered; false for a later one.
+    bool Register();
 
     // Loads "Texts/LocalizedPhrases/" + lang, refilling the pool of every category in the file.
     // A missing or malformed file leaves everything loaded before as it was.
@@ -40,6 +40,10 @@ class TextManager {
     // A phrase of `category` not tagged "couple", for the phrase modes; `playerName` is the
     // player whose turn it is (empty without turns). A refill sends "ModeReset_" + category.
     std::string GetPhraseFromCategoryMode(std::string_view category, std::string_view playerName);
+
+  protected:
+    // Registers, or destroys a later instance's own element.
+    void OnCreate() override;
 
   private:
     using Categories = std::unordered_map<std::string, PhrasePool>;

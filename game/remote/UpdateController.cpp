@@ -1,7 +1,15 @@
 #include "game/remote/UpdateController.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/services/AppServices.h"
+#include "engine/services/DeviceServices.h"
+#include "game/remote/UpdatePopup.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace partida {
 
@@ -47,7 +55,78 @@ std::optional<Version> ParseVersion(std::string_view text) {
     return version;
 }
 
+// The app services' outcome, set by a completion that may come on a worker thread.
+struct InitializationFlags {
+    std::atomic<bool> done{false};
+    std::atomic<bool> failed{false};
+};
+
 } // namespace
+
+void UpdateController::Describe(TypeBuilder<UpdateController>& type) {
+    type.Field("updatePopup", &UpdateController::updatePopup)
+        .Operation("Update_Click", &UpdateController::Update_Click)
+        .Operation("CheckVersion", &UpdateController::CheckVersion);
+}
+
+void UpdateController::OnFirstFrame() {
+    StartTask(BeginCheck());
+}
+
+Task UpdateController::BeginCheck() {
+    auto flags = std::make_shared<InitializationFlags>();
+    Platform::Current().App().InitializeAsync("production",
+                                              [flags](const AppServices::Result& result) {
+                                                  flags->failed = !result.ok;
+                                                  flags->done = true;
+                                              });
+    co_await Task::Until([flags] { return flags->done.load(); });
+    if (flags->failed) {
+        Log::Warning("Version check skipped: the app services did not initialize.");
+        co_return;
+    }
+    RemoteConfig& config = Platform::Current().Config();
+    // The service keeps its subscribers for the run; this controller may go first.
+    config.SubscribeFetchCompleted([self = Ref<UpdateController>(this)](const auto& response) {
+        if (UpdateController* controller = self.Get()) controller->SetConfigValues(response);
+    });
+    config.FetchAsync({}, {});
+}
+
+void UpdateController::SetConfigValues(const RemoteConfig::Response& response) {
+    if (response.origin != ConfigOrigin::Remote) {
+        Log::Error("No se pudo obtener la configuración remota. Usando valores predeterminados.");
+        return;
+    }
+    minAcceptedVersion = Platform::Current().Config().GetString("minAcceptedVersion", "0.0.0");
+    CheckVersion();
+}
+
+void UpdateController::CheckVersion() {
+    const std::string current = Platform::Current().Device().AppVersion();
+    const auto upToDate = IsVersionGreaterOrEqual(current, minAcceptedVersion);
+    if (!upToDate) {
+        Log::Warning("Version check skipped: \"" + current + "\" or \"" + minAcceptedVersion +
+                     "\" is not a version.");
+        return;
+    }
+    if (*upToDate) {
+        Log::Info("La versión de la app está actualizada. Current version: " + current +
+                  " - Min version: " + minAcceptedVersion);
+        return;
+    }
+    Log::Info("La versión de la app necesita actualizarse.");
+    if (UpdatePopup* popup = updatePopup.Get()) {
+        popup->Show();
+    } else {
+        Log::Error("UpdateController has no update popup to show.");
+    }
+}
+
+void UpdateController::Update_Click() {
+    DeviceServices& device = Platform::Current().Device();
+    device.OpenUrl(kStorePrefix + device.PackageIdentifier());
+}
 
 std::optional<bool> UpdateController::IsVersionGreaterOrEqual(std::string_view current,
                                                               std::string_view min) {

@@ -25,6 +25,17 @@ constexpr std::array<std::string_view, 2> kEarlierLayoutKeys = {"NamesArray", "A
 
 } // namespace
 
+void GameManager::Describe(TypeBuilder<GameManager>& type) {
+    type.Custom(
+        "colorsList",
+        [](GameManager& manager, const nlohmann::json& json, BindContext& context) {
+            return FieldCodec<Palette>::Read(json, *manager.colorsList, context);
+        },
+        [](const GameManager& original, GameManager& copy, const CopyMap&) {
+            copy.colorsList = std::make_shared<Palette>(*original.colorsList);
+        });
+}
+
 void GameManager::OnCreate() {
     for (const std::string_view key : kEarlierLayoutKeys) {
         if (StoredArrayCodec::GetStringArray(key).empty()) continue;

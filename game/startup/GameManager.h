@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/content/TextMap.h"
 
 #include <memory>
@@ -14,15 +16,18 @@ namespace partida {
 // The application-wide state every screen reads: the interface language, its texts and the
 // player colour palette. A scene component; OnCreate is its creation step and runs after
 // TextManager's (it loads the phrases of the language) and before anything reads the state.
-class GameManager {
+class GameManager final : public Component {
   public:
     using Palette = std::vector<Color>;
 
+    GameManager() = default;
     explicit GameManager(Palette palette)
         : colorsList(std::make_shared<Palette>(std::move(palette))) {}
 
+    static void Describe(TypeBuilder<GameManager>& type);
+
     // The palette as configured on this component.
-    std::shared_ptr<Palette> colorsList;
+    std::shared_ptr<Palette> colorsList = std::make_shared<Palette>();
 
     // The current language code; one of the five supported codes after OnCreate.
     static inline std::string lang;
@@ -30,7 +35,7 @@ class GameManager {
     static inline std::shared_ptr<const Palette> colors;
 
     // Wipes preferences of an earlier storage layout, publishes the palette, fixes the language.
-    void OnCreate();
+    void OnCreate() override;
 
     // The stored language, or "en_US" when none or an unsupported one is stored (written back).
     static void CheckLanguage();

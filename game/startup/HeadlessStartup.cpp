@@ -22,7 +22,7 @@ HeadlessStartup::HeadlessStartup(GameManager::Palette palette)
       gameManager(std::make_unique<GameManager>(std::move(palette))) {}
 
 void HeadlessStartup::Start() {
-    textManager->OnCreate();
+    textManager->Register();
     gameManager->OnCreate();
     Platform::Current().Tasks().Start(InitializeGameData(), *this);
 }

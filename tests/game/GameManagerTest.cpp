@@ -17,7 +17,7 @@ const GameManager::Palette kPalette = {Color::Black(), Color::White()};
 class GameManagerTest : public ::testing::Test {
   protected:
     void Create() {
-        phrases.OnCreate();
+        phrases.Register();
         game.OnCreate();
     }
     GameWorld world;

@@ -16,7 +16,7 @@ class TextManagerTest : public ::testing::Test {
   protected:
     TextManagerTest() {
         UsePalette();
-        phrases.OnCreate();
+        phrases.Register();
     }
     // Players need a palette; a world of a test's own clears it.
     static void UsePalette() {
@@ -34,7 +34,7 @@ class TextManagerTest : public ::testing::Test {
 
 TEST_F(TextManagerTest, OnlyTheFirstInstanceRegisters) {
     TextManager second;
-    second.OnCreate();
+    second.Register();
     EXPECT_EQ(TextManager::Instance(), &phrases);
 }
 

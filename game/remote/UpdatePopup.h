@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeBuilder.h"
+#include "game/popups/InfoPopup.h"
+#include "game/ui/LocalizedText.h"
+
+namespace partida {
+
+// The popup that asks for an update; its labels' keys are configured on them. The button's
+// label is refreshed with the other two, so it never shows an earlier language.
+class UpdatePopup final : public InfoPopup {
+  public:
+    // Refreshes the labels in the current language, then shows like every popup.
+    void Show();
+
+    static void Describe(TypeBuilder<UpdatePopup>& type);
+
+  private:
+    Ref<LocalizedText> titleText;
+    Ref<LocalizedText> messageText;
+    Ref<LocalizedText> buttonText;
+};
+
+} // namespace partida
