@@ -57,8 +57,14 @@ std::string CommandLine::HelpText() {
            "  --window WxH        window size in points (default: the last one, else 450x800)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
            "  --frame-stats       log the frame times of each second with frames drawn\n"
+           "  --remote-config URL where the version check reads its settings (default: the\n"
+           "                      address built in, if any)\n"
            "  --safe-area X,Y,W,H safe area in reference units of the 1080 x 1920 canvas,\n"
            "                      origin at the bottom left (default: the whole canvas)\n";
+}
+
+std::string CommandLine::RemoteConfigUrl() const {
+    return remoteConfig ? *remoteConfig : std::string(PARTIDA_REMOTE_CONFIG_URL);
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -90,7 +96,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--seconds" ||
                                 arg == "--resources" || arg == "--script" || arg == "--window" ||
-                                arg == "--safe-area";
+                                arg == "--safe-area" || arg == "--remote-config";
         if (!takesValue) return fail("unknown option " + arg);
         if (!hasValue) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -98,6 +104,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.dataDir = value;
         } else if (arg == "--resources") {
             line.resources = value;
+        } else if (arg == "--remote-config") {
+            line.remoteConfig = value;
         } else if (arg == "--script") {
             line.script = value;
         } else if (arg == "--window") {

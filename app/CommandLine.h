@@ -31,6 +31,11 @@ class CommandLine {
     // Log a line of frame times each second in which frames are drawn.
     bool frameStats = false;
     std::optional<SafeAreaRect> safeArea;
+    // The remote configuration's address, replacing the one built in (empty: none).
+    std::optional<std::string> remoteConfig;
+
+    // The address the version check fetches: --remote-config, else the one built in.
+    std::string RemoteConfigUrl() const;
 
     static CommandLine Parse(const std::vector<std::string>& args);
     // $XDG_DATA_HOME/partida, else ~/.local/share/partida.

@@ -6,27 +6,18 @@
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRouter.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EngineComponents.h"
-#include "game/board/BoardComponents.h"
-#include "game/modes/ModeComponents.h"
-#include "game/popups/PopupComponents.h"
-#include "game/startup/ScreenComponents.h"
-#include "game/ui/UiComponents.h"
+#include "engine/services/CurlRemoteConfig.h"
+#include "game/startup/GameScene.h"
 
 #include <charconv>
 #include <cstdio>
 #include <random>
 #include <string>
-#include <system_error>
 
 namespace partida {
 
 namespace {
-
-// The game's scene, and the engine's demo while the game has none.
-constexpr const char* kSceneLayouts[] = {"Layout/Scene", "Layout/Demo"};
 
 DesktopWindow::Size ParseSize(const std::string& text) {
     DesktopWindow::Size size;
@@ -110,6 +101,8 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     settings.dataDir = options_.dataDir;
     settings.seed = options_.seed ? *options_.seed : std::random_device{}();
     settings.logToStderr = true;
+    settings.remoteConfig = std::make_unique<CurlRemoteConfig>(CurlRemoteConfig::Options{
+        .url = options_.RemoteConfigUrl(), .cacheFile = options_.dataDir / "remote-config.json"});
     HeadlessPlatform base(std::move(settings));
     SdlDevice device(PARTIDA_VERSION, options_.safeArea);
     Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),
@@ -133,19 +126,8 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
         return 1;
     }
 
-    ComponentRegistry registry;
-    EngineComponents::Register(registry);
-    UiComponents::Register(registry);
-    PopupComponents::Register(registry);
-    ScreenComponents::Register(registry);
-    BoardComponents::Register(registry);
-    ModeComponents::Register(registry);
-    Scene scene(base.Frames(), registry, base.Resources());
-    for (const char* layout : kSceneLayouts) {
-        std::error_code error;
-        const auto file = base.Resources().Root() / (std::string(layout) + ".json");
-        if (std::filesystem::exists(file, error) && scene.LoadLayout(layout, scene.Root())) break;
-    }
+    GameScene gameScene(base.Frames(), base.Resources());
+    Scene& scene = gameScene.Get();
     SceneGame game(scene, base.Frames(), device);
     DesktopLoop::Options loopOptions;
     loopOptions.frameStats = options_.frameStats;

@@ -74,6 +74,7 @@ Task LoadingScreen::InitializeGame() {
     } else {
         Log::Error("No NavigationController is registered; no screen opens.");
     }
+    gameStarted = true;
     Log::Info("Loaded in: " + Seconds(loadingTime));
     StartTask(WaitHide());
 }

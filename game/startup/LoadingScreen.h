@@ -24,7 +24,8 @@ class LoadingScreen final : public Component {
     static constexpr const char* kBarState = "Loading";
 
     static LoadingScreen* Instance() { return instance_.Get(); }
-    static void ResetForTests() { instance_ = {}; }
+    // StartGame has run: the first screen is open (the overlay may still be fading).
+    bool GameStarted() const { return gameStarted; }
 
     // Covers the interface again: input blocked, the bar replayed from empty, a 0.5 s fade in.
     void Show();
@@ -68,6 +69,7 @@ class LoadingScreen final : public Component {
     bool analyticsInitialized = false;
     bool servicesInitialized = false;
     float loadingTime = 0.0f;
+    bool gameStarted = false;
 };
 
 } // namespace partida
