@@ -1,14 +1,41 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
+
+#include <vector>
 
 namespace partida {
 
-// A panel of the single scene shown over or between the screens.
+class PlayerChip;
+
+// The ranking after a board match: the first three on the podium and every player in a list,
+// by final cell, revealed one place every half second.
 class LeaderboardController final : public Component {
   public:
+    static constexpr float kRevealSeconds = 0.5f;
+
+    // Clears and shows the screen, then reveals the places of `players` (roster order).
+    void Show(const std::vector<PlayerChip*>& players);
+    void Back_Click();
+
+    // The chips of the last match, best first.
+    std::vector<const PlayerChip*> SortedList() const;
+
     static void Describe(TypeBuilder<LeaderboardController>& type);
+
+  private:
+    Task ShowLeaderboard(std::vector<Ref<PlayerChip>> players);
+    void FillPlace(std::size_t index, const PlayerChip& chip);
+
+    std::vector<Ref<PlayerChip>> sortedList_;
+    Ref<Element> otherPlayersContent_;
+    Ref<Element> rowTemplate_;
+    Ref<Element> podiumTemplate_;
+    Ref<Element> firstPos_;
+    Ref<Element> secondPos_;
+    Ref<Element> thirdPos_;
 };
 
 } // namespace partida

@@ -1,0 +1,239 @@
+#include "game/board/Board.h"
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/board/BoardController.h"
+#include "game/board/Card.h"
+#include "game/board/PlayerChip.h"
+#include "game/board/PlayerTurn.h"
+#include "game/board/Waypoint.h"
+#include "game/content/TextManager.h"
+#include "game/menus/LevelSelectorController.h"
+#include "game/model/Player.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/NavigationController.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/SafeArea.h"
+#include "game/ui/Utils.h"
+
+namespace partida {
+namespace {
+
+// The card style of a category: the three hot grades share one.
+std::string CardStyle(std::string_view category) {
+    return category.find("hot") != std::string_view::npos ? "hot" : std::string(category);
+}
+
+} // namespace
+
+Board::~Board() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Board::OnCreate() {
+    if (instance_ && instance_ != this && !instance_->IsDestroyed())
+        instance_->GetElement().Destroy();
+    instance_ = this;
+    const Ref<Canvas> canvas = BoardController::RootCanvas(GetScene());
+    if (cardSafeArea_) cardSafeArea_->canvas = canvas;
+    if (howToPlaySafeArea_) howToPlaySafeArea_->canvas = canvas;
+}
+
+void Board::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Board::OnFirstFrame() {
+    diceSides_ = GetScene().Resources().LoadAllPictures("Dices/" + boardId);
+    if (diceSides_.size() < 2) {
+        // A die of fewer than two faces has no result: play with the classic die instead.
+        Log::Error("Board " + boardId + ": the die needs at least two pictures under Dices/" +
+                   boardId + "; using Dices/" + std::string(kFallbackDie));
+        diceSides_ = GetScene().Resources().LoadAllPictures("Dices/" + std::string(kFallbackDie));
+    }
+    InstantiateTurn();
+    InstantiateChips();
+    turn = -1;
+    ChangeTurn();
+    if (doneText_) doneText_->SetText();
+    // The board's other labels (hints, controls) follow the current language too.
+    std::vector<LocalizedText*> texts;
+    GetElement().GetComponentsInChildren(texts, true);
+    for (LocalizedText* text : texts) {
+        if (text != doneText_.Get()) text->SetText();
+    }
+}
+
+void Board::OnFrame(float deltaSeconds) {
+    secsInBoard_ += deltaSeconds;
+}
+
+void Board::InstantiateTurn() {
+    turnList_.clear();
+    if (!turnContainer_ || !turnTemplate_) return;
+    Utils::ClearChildren(*turnContainer_);
+    for (const auto& player : Player::GetPlayers()) {
+        Element& copy = GetScene().Instantiate(*turnTemplate_, *turnContainer_);
+        copy.SetActive(true);
+        auto* entry = copy.GetComponent<PlayerTurn>();
+        if (!entry) continue;
+        entry->SetPlayer(*player);
+        turnList_.push_back(entry);
+    }
+}
+
+void Board::InstantiateChips() {
+    chipList_.clear();
+    if (!chipContainer_ || !chipTemplate_) return;
+    Utils::ClearChildren(*chipContainer_);
+    for (const auto& player : Player::GetPlayers()) {
+        Element& copy = GetScene().Instantiate(*chipTemplate_, *chipContainer_);
+        copy.SetActive(true);
+        auto* chip = copy.GetComponent<PlayerChip>();
+        if (!chip) continue;
+        chip->SetPlayer(*player);
+        chipList_.push_back(chip);
+    }
+}
+
+void Board::ChangeTurn() {
+    if (chipList_.empty()) return;
+    turn = (turn + 1) % static_cast<int>(chipList_.size());
+    for (std::size_t i = 0; i < turnList_.size(); ++i)
+        turnList_[i]->SetHighlighted(static_cast<int>(i) == turn);
+    canThrow = true;
+    if (diceImage_) {
+        if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(true);
+    }
+    if (cardPopup_) cardPopup_->GetElement().SetActive(false);
+    if (scrollRect_ && static_cast<std::size_t>(turn) < turnList_.size())
+        Utils::SnapTo(*scrollRect_, turnList_[static_cast<std::size_t>(turn)]->GetElement());
+    Platform::Current().Device().Vibrate();
+}
+
+void Board::ThrowDice() {
+    if (!canThrow) return;
+    canThrow = false;
+    if (diceImage_) {
+        if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(false);
+    }
+    StartTask(Roll());
+}
+
+int Board::DrawFace() const {
+    const int sides = static_cast<int>(diceSides_.size());
+    return sides < 2 ? 1 : Platform::Current().Rng().Range(1, sides);
+}
+
+Task Board::Roll() {
+    int face = 1;
+    for (int i = 0; i < kRollFaces; ++i) {
+        face = DrawFace();
+        if (diceImage_ && static_cast<std::size_t>(face) <= diceSides_.size())
+            diceImage_->SetPicture(diceSides_[static_cast<std::size_t>(face - 1)]);
+        co_await Task::Seconds(kFaceSeconds);
+    }
+    if (turn < 0 || static_cast<std::size_t>(turn) >= chipList_.size()) co_return;
+    chipList_[static_cast<std::size_t>(turn)]->Move(face);
+}
+
+int Board::CellCount() const {
+    return waypointContainer_ ? static_cast<int>(waypointContainer_->ChildCount()) : 0;
+}
+
+Vec2 Board::CellPosition(int cell) const {
+    if (cell < 0 || cell >= CellCount()) return {};
+    return waypointContainer_->Child(static_cast<std::size_t>(cell)).WorldPosition();
+}
+
+void Board::ShowCard(int cell) {
+    if (!cardPopup_ || cell < 0 || cell >= CellCount()) return;
+    const auto* waypoint =
+        waypointContainer_->Child(static_cast<std::size_t>(cell)).GetComponent<Waypoint>();
+    const std::string category(ToString(waypoint ? waypoint->type : CardType::NONE));
+    const std::string style = CardStyle(category);
+    Card& card = *cardPopup_;
+    if (boardController)
+        card.SetPictures(boardController->GetFront(style), boardController->GetBack(style));
+    card.SetTitle(GameManager::GetLocalizedText(style));
+    TextManager* texts = TextManager::Instance();
+    card.SetPhrase(texts ? texts->GetPhraseFromCategoryBoard(category, boardId, turn) : "");
+    card.Draw();
+}
+
+void Board::HideCard() {
+    if (cardPopup_) cardPopup_->GetElement().SetActive(false);
+    ChangeTurn();
+}
+
+void Board::GameOver() {
+    if (boardController) boardController->ShowLeaderboard(chipList_);
+}
+
+void Board::Back_Click() {
+    Platform::Current().Analytics().Send("ExitBoard_" + boardId,
+                                         {{"minutes", secsInBoard_ / 60.0f}});
+    if (NavigationController* navigation = NavigationController::Instance();
+        navigation && navigation->levelSelectorController)
+        navigation->levelSelectorController->ShowContainer();
+    if (boardController) boardController->HideContainer();
+    // The match ends here: what is left of it goes with the next board.
+    GetElement().Destroy();
+}
+
+void Board::Instructions_Click() {
+    for (const Ref<LocalizedText>& text :
+         {instructionsText_, instructionsTitle_, instructionsSubTitle_}) {
+        if (text) text->SetText();
+    }
+    if (instructionsScroll_) instructionsScroll_->SetVerticalNormalizedPosition(1.0f);
+    if (!instructions_) return;
+    instructions_->SetActive(true);
+    if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Appear");
+}
+
+void Board::InstructionsClose_Click() {
+    if (!instructions_) return;
+    if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Disappear");
+}
+
+void Board::Describe(TypeBuilder<Board>& type) {
+    type.Field("boardId", &Board::boardId)
+        .Field("safeArea", &Board::safeArea)
+        .Field("scrollRect", &Board::scrollRect_)
+        .Field("howToPlaySafeArea", &Board::howToPlaySafeArea_)
+        .Field("cardSafeArea", &Board::cardSafeArea_)
+        .Field("turnTemplate", &Board::turnTemplate_)
+        .Field("turnContainer", &Board::turnContainer_)
+        .Field("chipTemplate", &Board::chipTemplate_)
+        .Field("chipContainer", &Board::chipContainer_)
+        .Field("waypointContainer", &Board::waypointContainer_)
+        .Field("cardPopup", &Board::cardPopup_)
+        .Field("instructions", &Board::instructions_)
+        .Field("instructionsText", &Board::instructionsText_)
+        .Field("instructionsTitle", &Board::instructionsTitle_)
+        .Field("instructionsSubTitle", &Board::instructionsSubTitle_)
+        .Field("instructionsScroll", &Board::instructionsScroll_)
+        .Field("doneText", &Board::doneText_)
+        .Field("diceImage", &Board::diceImage_)
+        .Operation("ThrowDice", &Board::ThrowDice)
+        .Operation("ChangeTurn", &Board::ChangeTurn)
+        .Operation("ShowCard", &Board::ShowCard)
+        .Operation("HideCard", &Board::HideCard)
+        .Operation("GameOver", &Board::GameOver)
+        .Operation("Back_Click", &Board::Back_Click)
+        .Operation("Instructions_Click", &Board::Instructions_Click)
+        .Operation("InstructionsClose_Click", &Board::InstructionsClose_Click);
+}
+
+} // namespace partida

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/layout/Vec2.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeBuilder.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace partida {
+
+class AnimationPlayer;
+class BoardController;
+class Button;
+class Card;
+class Image;
+class LocalizedText;
+class PlayerChip;
+class PlayerTurn;
+class SafeArea;
+class ScrollView;
+
+// One board match: a turn-strip entry and a chip per player, the turn going round the roster,
+// the die rolled for the current player, the chip's walk, and the card of the cell it stops on.
+// A new board destroys the previous one and becomes the current board.
+class Board : public Component {
+  public:
+    static constexpr int kRollFaces = 20;
+    static constexpr float kFaceSeconds = 0.05f;
+    static constexpr std::string_view kFallbackDie = "classic";
+
+    ~Board() override;
+
+    // The current board, or none.
+    static Board* Instance() { return instance_; }
+
+    // Set by the board screen right after copying the template.
+    BoardController* boardController = nullptr;
+    std::string boardId;
+    Ref<SafeArea> safeArea;
+    // Index of the player whose turn it is; -1 before the first turn.
+    int turn = -1;
+    bool canThrow = false;
+
+    void ThrowDice();
+    void ChangeTurn();
+    void ShowCard(int cell);
+    void HideCard();
+    void GameOver();
+    void Back_Click();
+    void Instructions_Click();
+    void InstructionsClose_Click();
+    void InstantiateTurn();
+    void InstantiateChips();
+
+    int CellCount() const;
+    // Where cell `cell` stands on screen (last layout pass); the start for a cell off the track.
+    Vec2 CellPosition(int cell) const;
+    const std::vector<PlayerChip*>& Chips() const { return chipList_; }
+    const std::vector<PlayerTurn*>& Turns() const { return turnList_; }
+    const std::vector<PicturePtr>& DiceSides() const { return diceSides_; }
+    float SecondsInBoard() const { return secsInBoard_; }
+    Card* CardPopup() const { return cardPopup_.Get(); }
+
+    static void Describe(TypeBuilder<Board>& type);
+
+  protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame(float deltaSeconds) override;
+    void OnDestroy() override;
+
+  private:
+    Task Roll();
+    int DrawFace() const;
+
+    static inline Board* instance_ = nullptr;
+
+    Ref<ScrollView> scrollRect_;
+    Ref<SafeArea> howToPlaySafeArea_;
+    Ref<SafeArea> cardSafeArea_;
+    Ref<Element> turnTemplate_;
+    Ref<Element> turnContainer_;
+    Ref<Element> chipTemplate_;
+    Ref<Element> chipContainer_;
+    Ref<Element> waypointContainer_;
+    Ref<Card> cardPopup_;
+    Ref<Element> instructions_;
+    Ref<LocalizedText> instructionsText_;
+    Ref<LocalizedText> instructionsTitle_;
+    Ref<LocalizedText> instructionsSubTitle_;
+    Ref<ScrollView> instructionsScroll_;
+    Ref<LocalizedText> doneText_;
+    Ref<Image> diceImage_;
+    std::vector<PlayerTurn*> turnList_;
+    std::vector<PlayerChip*> chipList_;
+    std::vector<PicturePtr> diceSides_;
+    float secsInBoard_ = 0.0f;
+};
+
+} // namespace partida

@@ -1,0 +1,62 @@
+#include "game/board/Card.h"
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/scene/Element.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/board/Board.h"
+
+namespace partida {
+
+void Card::SetPictures(PicturePtr front, PicturePtr back) {
+    if (frontImage_) frontImage_->SetPicture(std::move(front));
+    if (backImage_) backImage_->SetPicture(std::move(back));
+}
+
+void Card::SetTitle(std::string title) {
+    if (backText_) backText_->SetText(std::move(title));
+}
+
+void Card::SetPhrase(std::string phrase) {
+    if (cardText_) cardText_->SetText(std::move(phrase));
+}
+
+void Card::Draw() {
+    GetElement().SetActive(true);
+    Play("Draw");
+}
+
+void Card::Click_Card() {
+    if (state_ == CardState::NONE) return;
+    if (button_) button_->SetInteractable(false);
+    Play(state_ == CardState::WAITING_FLIP ? "Flip" : "Discard");
+}
+
+void Card::ChangeState(CardState nextState) {
+    state_ = nextState;
+    if (button_) button_->SetInteractable(true);
+    if (state_ != CardState::NONE) return;
+    if (Board* board = Board::Instance()) board->ChangeTurn();
+}
+
+void Card::Play(std::string_view clip) {
+    if (animator_) animator_->Play(clip);
+}
+
+void Card::Describe(TypeBuilder<Card>& type) {
+    type.Field("frontImage", &Card::frontImage_)
+        .Field("backImage", &Card::backImage_)
+        .Field("cardText", &Card::cardText_)
+        .Field("backText", &Card::backText_)
+        .Field("button", &Card::button_)
+        .Field("animator", &Card::animator_)
+        .Enum("state", &Card::state_,
+              {{"NONE", CardState::NONE},
+               {"WAITING_FLIP", CardState::WAITING_FLIP},
+               {"SHOWING", CardState::SHOWING}})
+        .Operation("Click_Card", &Card::Click_Card)
+        .Operation("ChangeState", &Card::ChangeState);
+}
+
+} // namespace partida

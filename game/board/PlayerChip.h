@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/layout/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeBuilder.h"
+
+namespace partida {
+
+class Image;
+class Player;
+
+// A player's token on the board's track. It walks one cell per step, eased, and bounces back
+// from the last cell; at the end of a walk it asks the current board for the card of its cell,
+// or ends the match when it stands on the last cell.
+class PlayerChip : public Component {
+  public:
+    static constexpr float kStepSeconds = 0.33f;
+
+    // The cell the chip stands on; during a walk, the last cell fully reached.
+    int currentCell = 0;
+
+    const Player* GetPlayer() const { return player_; }
+    void SetPlayer(const Player& player);
+    const Image* Circle() const { return circle_.Get(); }
+    const Image* Avatar() const { return avatar_.Get(); }
+    bool IsWalking() const { return walking_; }
+
+    // Draws the chip above the others and walks `numberCells` cells.
+    void Move(int numberCells);
+
+    static void Describe(TypeBuilder<PlayerChip>& type);
+
+  protected:
+    void OnFirstFrame() override;
+
+  private:
+    bool CheckGameOver() const;
+    Task Walk(int numberCells);
+    Task Step(int nextCell);
+    void PlaceAt(Vec2 position);
+
+    const Player* player_ = nullptr;
+    Ref<Image> circle_;
+    Ref<Image> avatar_;
+    Vec2 position_;
+    bool walking_ = false;
+};
+
+} // namespace partida

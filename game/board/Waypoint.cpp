@@ -1,0 +1,10 @@
+#include "game/board/Waypoint.h"
+
+namespace partida {
+
+void Waypoint::Describe(TypeBuilder<Waypoint>& type) {
+    // "type" names the component in a layout.
+    type.Enum("cardType", &Waypoint::type, CardTypeNames());
+}
+
+} // namespace partida

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeBuilder.h"
+#include "game/board/CardType.h"
+
+namespace partida {
+
+// One cell of a board's track; its place in the cell container is its index.
+class Waypoint : public Component {
+  public:
+    CardType type = CardType::NONE;
+
+    static void Describe(TypeBuilder<Waypoint>& type);
+};
+
+} // namespace partida
