@@ -53,9 +53,9 @@ class ModeScreen : public ::testing::Test {
   protected:
     ModeScreen() {
         ui.Load("Layout/Scene");
-        // The app services report from a worker thread: step until the first screen is open,
-        // then let the loading overlay fade out.
-        for (int frame = 0; frame < 6000 && !FirstScreenOpen(); ++frame)
+        // The app services report from worker threads: step until the first screen is open and
+        // the version check has said its last word, then let the loading overlay fade out.
+        for (int frame = 0; frame < 30000 && !(FirstScreenOpen() && VersionCheckEnded()); ++frame)
             ui.Step();
         EXPECT_TRUE(FirstScreenOpen());
         ui.StepSeconds(2);
@@ -70,6 +70,15 @@ class ModeScreen : public ::testing::Test {
     RecordingAnalytics& events() { return ui.Analytics(); }
     bool FirstScreenOpen() const {
         return Shown("Scene/LanguageScreen") || Shown("Scene/MainMenu");
+    }
+    bool VersionCheckEnded() {
+        for (const std::string& line : ui.Log().Texts()) {
+            if (line.find("configuración remota") != std::string::npos ||
+                line.find("versión") != std::string::npos ||
+                line.find("Version check") != std::string::npos)
+                return true;
+        }
+        return false;
     }
     Texts Errors() {
         Texts errors;
