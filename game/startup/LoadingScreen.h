@@ -24,6 +24,7 @@ class LoadingScreen final : public Component {
     static constexpr const char* kBarState = "Loading";
 
     static LoadingScreen* Instance() { return instance_.Get(); }
+    static void ResetForTests() { instance_ = {}; }
     // StartGame has run: the first screen is open (the overlay may still be fading).
     bool GameStarted() const { return gameStarted; }
 

@@ -180,8 +180,13 @@ TEST(HeadlessStartup, TheProgramLogsTheLoadersLines) {
     EXPECT_EQ(loaders, (Texts{"[info] Loading avatars", "[info] Avatars loaded successfully.",
                               "[info] loading levels", "[info] Loading players",
                               "[info] Players loaded successfully.", "[info] Levels loaded."}));
-    for (const std::string& line : lines)
+    // Without a remote configuration address the version check may report its defaults.
+    for (const std::string& line : lines) {
+        if (line == "[error] No se pudo obtener la configuración remota. Usando valores "
+                    "predeterminados.")
+            continue;
         EXPECT_EQ(line.rfind("[info] ", 0), 0u) << line;
+    }
 }
 
 } // namespace
