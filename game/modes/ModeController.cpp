@@ -61,6 +61,7 @@ void ModeController::Describe(TypeBuilder<ModeController>& type) {
         .Field("nextLt", &ModeController::nextLt)
         .Field("truthLt", &ModeController::truthLt)
         .Field("dareLt", &ModeController::dareLt)
+        .Field("todHintLt", &ModeController::todHintLt)
         .Operation("ShowContainer", &ModeController::ShowContainer)
         .Operation("HideContainer", &ModeController::HideContainer)
         .Operation("NextContainer", &ModeController::NextContainer)
@@ -78,6 +79,7 @@ void ModeController::OpenLevel(const Level& openedLevel) {
     Refresh(nextLt);
     Refresh(truthLt);
     Refresh(dareLt);
+    Refresh(todHintLt);
     ShowContainer();
 }
 
@@ -127,6 +129,8 @@ void ModeController::ShowContainer() {
         }
     }
     GetElement().SetActive(true);
+    // A strip scrolled in an earlier deck comes back to rest: centred while it fits.
+    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0.5f);
 }
 
 void ModeController::HideContainer() {

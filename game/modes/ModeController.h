@@ -78,6 +78,8 @@ class ModeController final : public Component, public IGeneralContainer {
     Ref<LocalizedText> nextLt;
     Ref<LocalizedText> truthLt;
     Ref<LocalizedText> dareLt;
+    // The line above the truth and dare controls.
+    Ref<LocalizedText> todHintLt;
     bool hasTurn = false;
     int turn = -1;
     // Run-long totals: never reset, so every exit reports the whole run so far.

@@ -2,7 +2,7 @@
 
 #include "../GameTestSupport.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/core/Utf16.h"
+#include "engine/core/TextCase.h"
 #include "engine/layout/HexColor.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/testing/SceneHarness.h"
@@ -127,6 +127,9 @@ TEST_F(ModeScreen, TruthOrDarePassesTheTurnAtEachChoiceAndNamesThatPlayer) {
     EXPECT_TRUE(Shown("Scene/Mode/TodArea"));
     EXPECT_FALSE(Shown("Scene/Mode/NextArea"));
     EXPECT_EQ(ColorOf("Scene/Mode/Header/Back"), "#CE3783");
+    EXPECT_EQ(ui.TextOf("Scene/Mode/TodArea/Hint"), GameManager::GetLocalizedText("mode_tod_hint"));
+    EXPECT_EQ(ui.TextOf("Scene/Mode/TodArea/Dare/Label"),
+              TextCase::Upper(GameManager::GetLocalizedText("mode_dare")));
     ASSERT_EQ(mode->TurnList().size(), 3u);
     EXPECT_EQ(Opacities(), (std::vector<float>{1, 1, 1})) << "no turn before the first choice";
 
