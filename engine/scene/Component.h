@@ -17,7 +17,8 @@ class TypeInfo;
 //   OnCreate      once, when the element is first active in the hierarchy (at scene load every
 //                 active component's OnCreate and OnEnable run before any OnFirstFrame)
 //   OnEnable      each time the element becomes shown
-//   OnFirstFrame  once, in the first frame after the first OnEnable, before its first OnFrame
+//   OnFirstFrame  once, at the first update stage after the first OnEnable, before its first
+//                 OnFrame (the same frame when it was enabled during that frame's input)
 //   OnFrame(dt)   every frame while shown
 //   OnAnimate(dt) every frame while shown, after the frame's task pass (animation players)
 //   OnDisable     each time the element stops being shown (also before destruction); the
