@@ -1,0 +1,117 @@
+#pragma once
+
+#include "../GameTestSupport.h"
+#include "engine/core/HeadlessPlatform.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/services/RecordingAnalytics.h"
+#include "engine/testing/SceneHarness.h"
+#include "game/GameComponents.h"
+#include "game/board/Board.h"
+#include "game/board/BoardController.h"
+#include "game/board/Card.h"
+#include "game/board/LeaderboardController.h"
+#include "game/board/PlayerChip.h"
+#include "game/board/Waypoint.h"
+#include "game/model/Level.h"
+#include "game/model/Player.h"
+#include "game/popups/ErrorPopup.h"
+#include "game/startup/LoadingScreen.h"
+#include "game/startup/NavigationController.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace partida::boardtest {
+
+inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed) {
+    gametest::GameStateReset::ResetAll();
+    ErrorPopup::ResetForTests();
+    LoadingScreen::ResetForTests();
+    auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
+    options.seed = seed;
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    store->SetInt("CarouselShown", 1);
+    store->SetString("language", language);
+    options.prefs = std::move(store);
+    return options;
+}
+
+// The real scene, started until the main menu is up, with a roster of its own and the board
+// screen at hand.
+class BoardLaunch {
+  public:
+    static constexpr const char* kBoard = "Scene/Board";
+
+    explicit BoardLaunch(const std::vector<std::string>& names = {"Ana", "Luis"},
+                         const std::string& language = "en_US", std::uint32_t seed = 7)
+        : ui(LaunchOptions(language, seed), GameComponents::Register) {
+        ui.Load("Layout/Scene");
+        for (int frame = 0; frame < 600 && !Shown("Scene/MainMenu"); ++frame)
+            ui.Step();
+        ui.StepSeconds(2.0);
+        Player::GetPlayers().clear();
+        for (const std::string& name : names)
+            Player::AddPlayer(std::make_unique<Player>(name, 0));
+        ui.Analytics().Clear();
+        ui.Log().Clear();
+    }
+    ~BoardLaunch() {
+        gametest::GameStateReset::ResetAll();
+        LoadingScreen::ResetForTests();
+    }
+    BoardLaunch(const BoardLaunch&) = delete;
+    BoardLaunch& operator=(const BoardLaunch&) = delete;
+
+    bool Shown(std::string_view path) const {
+        const Element* element = ui.Find(path);
+        return element && element->ActiveInHierarchy();
+    }
+    static Level LevelOf(std::string_view id) {
+        for (const Level& level : Level::GetLevels()) {
+            if (level.id == id) return level;
+        }
+        Level level;
+        level.id = std::string(id);
+        return level;
+    }
+    BoardController& Screen() const { return *NavigationController::Instance()->boardController; }
+    LeaderboardController& Ranking() const {
+        return *NavigationController::Instance()->leaderboardController;
+    }
+    // Opens the board level `id` and runs its first frames: the board's, then its chips'.
+    Board& Open(std::string_view id) {
+        Screen().OpenLevel(LevelOf(id));
+        ui.Step(2);
+        return *Board::Instance();
+    }
+    Board& Current() const { return *Board::Instance(); }
+    std::string BoardPath() const { return Current().GetElement().Path(); }
+    Card& CardOf() const { return *Current().CardPopup(); }
+    bool CardShown() const { return Current().CardPopup()->GetElement().ActiveInHierarchy(); }
+
+    // Steps until `done` holds, at most `seconds` of frames; false when it never did.
+    template <typename F> bool StepUntil(F done, double seconds = 30.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            if (done()) return true;
+            ui.Step();
+        }
+        return done();
+    }
+
+    // The warning and error lines, one a line, but the remote configuration's, which has no
+    // server in tests.
+    std::string Problems() const {
+        std::string text;
+        for (const LogCapture::Line& line : ui.Log().Lines()) {
+            if (line.level != LogLevel::Info && line.text.find("remota") == std::string::npos)
+                text += line.text + "\n";
+        }
+        return text;
+    }
+
+    mutable SceneHarness ui;
+};
+
+} // namespace partida::boardtest
