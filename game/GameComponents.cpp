@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/board/BoardComponents.h"
 #include "game/content/TextManager.h"
-#include "game/menus/SelectorComponents.h"
+#include "game/menus/MenuComponents.h"
 #include "game/modes/ModeComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/remote/UpdateController.h"
@@ -19,7 +19,7 @@ void GameComponents::Register(ComponentRegistry& registry) {
     UiComponents::Register(registry);
     PopupComponents::Register(registry);
     ScreenComponents::Register(registry);
-    SelectorComponents::Register(registry);
+    MenuComponents::Register(registry);
     BoardComponents::Register(registry);
     ModeComponents::Register(registry);
     registry.Add<TextManager>("TextManager");

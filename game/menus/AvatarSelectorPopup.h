@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Ref.h"
+#include "game/popups/InfoPopup.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace partida {
+
+class AnimationPlayer;
+class Image;
+class InputField;
+class LocalizedText;
+class PlayerMenu;
+
+// The player editor over the main menu: a name field, an avatar preview with arrows and the
+// colour the roster hands out. Confirming checks the name (2 to 15 UTF-16 units, not another
+// player's in any letter case), then adds the player or updates the edited row and stores the
+// roster; a refused name only plays "RedWrong" on the field.
+class AvatarSelectorPopup final : public InfoPopup {
+  public:
+    // Opens the editor for a new player.
+    void SetData();
+    // Opens the editor for the row's player.
+    void SetData(PlayerMenu* player);
+    void PrevAvatar();
+    void NextAvatar();
+    void AddButton_Click();
+    // Closes without saving anything.
+    void ResetData();
+
+    int CurrentAvatarIdx() const { return currentAvatarIdx_; }
+    PlayerMenu* PlayerEdited() const { return playerEdited_.Get(); }
+
+    static constexpr std::size_t kMinNameLength = 2;
+    static constexpr std::size_t kMaxNameLength = 15;
+    static bool IsNameLengthAccepted(const std::string& name);
+
+    static void Describe(TypeBuilder<AvatarSelectorPopup>& type);
+
+  private:
+    void Open(const std::string& name, const Color& color, int avatarIdx);
+    void SelectAvatar(int index);
+    void SetTexts();
+    void StepAvatar(const char* animation, int step);
+    void AddNewPlayer(const std::string& name);
+
+    Ref<InputField> nameText_;
+    Ref<Image> circle_;
+    Ref<Image> avatar_;
+    Ref<AnimationPlayer> avatarAC_;
+    std::int32_t currentAvatarIdx_ = 0;
+    Ref<LocalizedText> placeholderText_;
+    Ref<LocalizedText> addButtonText_;
+    // The editor's other fixed labels (title, hint, cancel), refreshed with the two above.
+    std::vector<Ref<LocalizedText>> texts_;
+    Ref<AnimationPlayer> inputAC_;
+    Ref<PlayerMenu> playerEdited_;
+};
+
+} // namespace partida

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeBuilder.h"
+
+#include <string>
+
+namespace partida {
+
+class Image;
+
+// One flag of the first-run language screen: opaque and framed while chosen, faded otherwise.
+class LanguageButton final : public Component {
+  public:
+    void Select();
+    void Deselect();
+    const std::string& Language() const { return language_; }
+    bool IsSelected() const;
+
+    static void Describe(TypeBuilder<LanguageButton>& type);
+
+  private:
+    void SetMarked(bool marked);
+
+    Ref<Image> langImage_;
+    std::string language_;
+    Ref<Element> border_;
+};
+
+} // namespace partida
