@@ -4,6 +4,7 @@
 #include "game/board/BoardComponents.h"
 #include "game/content/TextManager.h"
 #include "game/menus/MenuComponents.h"
+#include "game/menus/SelectorComponents.h"
 #include "game/modes/ModeComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/remote/UpdateController.h"
@@ -20,6 +21,7 @@ void GameComponents::Register(ComponentRegistry& registry) {
     PopupComponents::Register(registry);
     ScreenComponents::Register(registry);
     MenuComponents::Register(registry);
+    SelectorComponents::Register(registry);
     BoardComponents::Register(registry);
     ModeComponents::Register(registry);
     registry.Add<TextManager>("TextManager");
