@@ -57,6 +57,7 @@ std::string CommandLine::HelpText() {
            "  --window WxH        window size in points (default: the last one, else 450x800)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
            "  --frame-stats       log the frame times of each second with frames drawn\n"
+           "  --layout PATH       open this layout in the window instead of the game\n"
            "  --remote-config URL where the version check reads its settings (default: the\n"
            "                      address built in, if any)\n"
            "  --safe-area X,Y,W,H safe area in reference units of the 1080 x 1920 canvas,\n"
@@ -96,7 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--seconds" ||
                                 arg == "--resources" || arg == "--script" || arg == "--window" ||
-                                arg == "--safe-area" || arg == "--remote-config";
+                                arg == "--safe-area" || arg == "--remote-config" ||
+                                arg == "--layout";
         if (!takesValue) return fail("unknown option " + arg);
         if (!hasValue) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -108,6 +110,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.remoteConfig = value;
         } else if (arg == "--script") {
             line.script = value;
+        } else if (arg == "--layout") {
+            line.layout = value;
         } else if (arg == "--window") {
             const auto size = ParseList(value, 'x', 2);
             if (!size || (*size)[0] < 90 || (*size)[1] < 160 || (*size)[0] > 16384 ||

@@ -23,6 +23,8 @@ class CommandLine {
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> resources;
     std::optional<std::filesystem::path> script;
+    // A layout to open in the window instead of the game's scene (e.g. "Layout/Demo").
+    std::optional<std::string> layout;
     // The window: its size in points (0 x 0: the remembered size), full screen from the start,
     // and a safe area in reference units with its origin at the bottom left (to try notches).
     int windowWidth = 0;

@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -126,8 +127,18 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
         return 1;
     }
 
-    GameScene gameScene(base.Frames(), base.Resources());
-    Scene& scene = gameScene.Get();
+    // The game's scene, or a scene of one layout to look at (the demo, a screen).
+    std::unique_ptr<GameScene> gameScene;
+    ComponentRegistry registry;
+    std::unique_ptr<Scene> layoutScene;
+    if (options_.layout) {
+        GameScene::RegisterComponents(registry);
+        layoutScene = std::make_unique<Scene>(base.Frames(), registry, base.Resources());
+        if (!layoutScene->LoadLayout(*options_.layout, layoutScene->Root())) return 1;
+    } else {
+        gameScene = std::make_unique<GameScene>(base.Frames(), base.Resources());
+    }
+    Scene& scene = layoutScene ? *layoutScene : gameScene->Get();
     SceneGame game(scene, base.Frames(), device);
     DesktopLoop::Options loopOptions;
     loopOptions.frameStats = options_.frameStats;

@@ -6,13 +6,15 @@ namespace partida {
 namespace {
 
 TEST(WindowOptions, ParseSizeFullScreenAndSafeArea) {
-    const auto line = CommandLine::Parse({"--window", "600x1000", "--fullscreen", "--frame-stats",
-                                          "--safe-area", "0,0,1080,1820.5"});
+    const auto line =
+        CommandLine::Parse({"--window", "600x1000", "--fullscreen", "--frame-stats", "--safe-area",
+                            "0,0,1080,1820.5", "--layout", "Layout/Demo"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     EXPECT_EQ(line.windowWidth, 600);
     EXPECT_EQ(line.windowHeight, 1000);
     EXPECT_TRUE(line.fullScreen);
     EXPECT_TRUE(line.frameStats);
+    EXPECT_EQ(line.layout, "Layout/Demo");
     ASSERT_TRUE(line.safeArea);
     EXPECT_EQ(*line.safeArea, (SafeAreaRect{0, 0, 1080, 1820.5f}));
 
