@@ -183,7 +183,8 @@ def waypoint(cat):
 def turn_strip():
     return {
         "name": "Strip",
-        "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1], pos=[90, -20], size=[-220, 230]),
+        # Centred pivot: SnapTo measures the viewport from the strip's pivot.
+        "rect": rect(anchors=[0, 1, 1, 1], pos=[90, -135], size=[-220, 230]),
         "components": [image(color="#0000004D", radius=40, raycast=True),
                        {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content",
                         "horizontal": True, "vertical": False}],
@@ -192,7 +193,7 @@ def turn_strip():
             "components": [{"type": "ClipArea"}],
             "children": [{
                 "name": "Content",
-                "rect": rect(anchors=[0, 0, 0, 1], pivot=[0, 0.5], size=[0, 0]),
+                "rect": rect(anchors=[0, 0.5, 0, 0.5], pivot=[0, 0.5], size=[0, 214]),
                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 12, "padding": 8,
                                 "childAlignment": "center", "fitContent": True}],
             }],
