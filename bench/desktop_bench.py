@@ -228,6 +228,33 @@ def screenshot(args):
         subprocess.run(["import", "-window", window, args.out], env=env, check=True)
         program.stop()
     print(f"window screenshot: {args.out}")
+    # The same state drawn offscreen by the headless program, at the window's size.
+    offscreen = os.path.splitext(args.out)[0] + "-offscreen.png"
+    data = tempfile.mkdtemp(prefix="partida-bench-")
+    script = os.path.join(data, "snapshot.script")
+    extra = list(args.program_args)
+    load = ""
+    if "--layout" in extra:
+        # The window shows that layout alone; the script lays it over the game's scene.
+        at = extra.index("--layout")
+        load = f"load {extra[at + 1]}\n"
+        del extra[at:at + 2]
+    with open(script, "w") as f:
+        f.write(f"{load}wait {args.settle + 1:.1f}\n"
+                f"snapshot {os.path.abspath(offscreen)} 450x800\n")
+    subprocess.run([args.program, "--headless", "--data-dir", data, "--seed", "1",
+                    "--script", script, *extra],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    shutil.rmtree(data, ignore_errors=True)
+    compared = subprocess.run(["compare", "-metric", "RMSE", args.out, offscreen, "null:"],
+                              capture_output=True, text=True)
+    found = re.search(r"\(([\d.e-]+)\)", compared.stderr)
+    difference = float(found.group(1)) if found else 1.0
+    print(f"offscreen snapshot of the same state: {offscreen}; "
+          f"root-mean-square difference {100 * difference:.2f} % of full scale")
+    stats = subprocess.run(["convert", args.out, "-format", "%[fx:standard_deviation]", "info:"],
+                           capture_output=True, text=True).stdout.strip()
+    print(f"window screenshot spread of values: {stats} (0 would be a blank window)")
 
 
 def main():

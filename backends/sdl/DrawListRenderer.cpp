@@ -170,13 +170,14 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
         rotation.Apply(x, y);
         vertices_.push_back(SDL_Vertex{{x, y}, {colour.r, colour.g, colour.b, alpha}, {0, 0}});
     };
-    // A solid core inset by half a pixel and a fading rim outside it: cheap smooth edges.
+    // A solid core inset by a pixel and a rim fading out to the edge: smooth edges that never
+    // spill past the rectangle onto a neighbour's pixels.
     vertices_.clear();
     indices_.clear();
     vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
     for (const auto& point : outline_) {
-        vertex(point.x - point.normalX * 0.5f, point.y - point.normalY * 0.5f, colour.a);
-        vertex(point.x + point.normalX * 0.5f, point.y + point.normalY * 0.5f, 0);
+        vertex(point.x - point.normalX, point.y - point.normalY, colour.a);
+        vertex(point.x, point.y, 0);
     }
     const int count = static_cast<int>(outline_.size());
     for (int i = 0; i < count; ++i) {
@@ -229,13 +230,15 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
 }
 
 void DrawListRenderer::PushClip(const Rect& pixels) {
+    // Edges round to the nearest pixel line, so content that starts where a clip ends (the
+    // next page of a carousel) never shows a column of itself.
     const ClipRect& outer = clips_.back();
-    const int left = std::max(outer.x, static_cast<int>(std::floor(pixels.x)));
-    const int top = std::max(outer.y, static_cast<int>(std::floor(pixels.y)));
+    const int left = std::max(outer.x, static_cast<int>(std::lround(pixels.x)));
+    const int top = std::max(outer.y, static_cast<int>(std::lround(pixels.y)));
     const int right =
-        std::min(outer.x + outer.width, static_cast<int>(std::ceil(pixels.x + pixels.width)));
+        std::min(outer.x + outer.width, static_cast<int>(std::lround(pixels.x + pixels.width)));
     const int bottom =
-        std::min(outer.y + outer.height, static_cast<int>(std::ceil(pixels.y + pixels.height)));
+        std::min(outer.y + outer.height, static_cast<int>(std::lround(pixels.y + pixels.height)));
     clips_.push_back(ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
     ApplyClip(clips_.back());
 }
