@@ -80,7 +80,9 @@ Task UpdateController::BeginCheck() {
                                                   flags->failed = !result.ok;
                                                   flags->done = true;
                                               });
-    co_await Task::Until([flags] { return flags->done.load(); });
+    // Named, not a temporary: g++ 12 destroys a capturing lambda temporary in co_await twice.
+    const auto settled = [flags] { return flags->done.load(); };
+    co_await Task::Until(settled);
     if (flags->failed) {
         Log::Warning("Version check skipped: the app services did not initialize.");
         co_return;

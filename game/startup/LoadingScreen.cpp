@@ -129,7 +129,9 @@ Task LoadingScreen::InitializeServicesAsync() {
             Log::Info("App services initialized.");
             flags->initialized = true;
         });
-    co_await Task::Until([flags] { return flags->initialized || flags->failed; });
+    // Named, not a temporary: g++ 12 destroys a capturing lambda temporary in co_await twice.
+    const auto settled = [flags] { return flags->initialized || flags->failed; };
+    co_await Task::Until(settled);
 }
 
 Task LoadingScreen::FadeInBackground() {
