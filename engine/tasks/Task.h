@@ -15,7 +15,9 @@ class Scheduler;
 //   Task::NextFrame()          resume on the next frame
 //   Task::Seconds(s)           resume once s seconds of frame time have accumulated
 //   Task::Until(condition)     resume on the first frame the condition holds (tested once a frame;
-//                              no wait at all when it already holds)
+//                              no wait at all when it already holds). Pass a named lambda when it
+//                              captures anything with a destructor: g++ 12 destroys such a
+//                              temporary twice inside co_await.
 //   a TaskRef                  resume when that task has ended (at once if it already has)
 //   an AsyncLoad               resume on a later frame with the loaded value
 class Task {
