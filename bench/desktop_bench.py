@@ -24,7 +24,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIRST_FRAME = re.compile(r"First frame drawn after (\d+) ms")
 FRAME_STATS = re.compile(r"Frames: (\d+) in [\d.]+ s, work mean ([\d.]+) ms, p95 ([\d.]+) ms, "
-                         r"max ([\d.]+) ms")
+                         r"max ([\d.]+) ms \(the game's step ([\d.]+) ms of it\)")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -212,10 +212,12 @@ def carousel(args):
         sys.exit(f"desktop_bench: no frame statistics while moving; the log says:\n{log}")
     frames = sum(s[0] for s in moving)
     mean = sum(s[0] * s[1] for s in moving) / frames
+    step = sum(s[0] * s[4] for s in moving) / frames
     print(f"frame time while a carousel moves ({int(frames)} frames in {len(moving)} s): "
           f"work mean {mean:.2f} ms, p95 up to {max(s[2] for s in moving):.2f} ms, "
           f"worst {max(s[3] for s in moving):.2f} ms, "
-          f"{frames / len(moving):.0f} frames a second")
+          f"{frames / len(moving):.0f} frames a second; the game's own step {step:.2f} ms, "
+          f"the rest is drawing and presenting")
 
 
 def screenshot(args):

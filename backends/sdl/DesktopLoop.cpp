@@ -50,6 +50,7 @@ void DesktopLoop::Run(const std::function<bool()>& stop) {
         lastStep_ = passStart;
         const auto pixels = window_.PixelSize();
         game_.Step(delta, pixels.width, pixels.height);
+        stepMilliseconds_ = Milliseconds(Clock::now() - passStart);
         ++counts_.steps;
         const auto field = game_.FocusedField();
         window_.SetTextInput(field.has_value(), field.value_or(Rect{}));
@@ -98,18 +99,22 @@ void DesktopLoop::NoteFrame(double workMilliseconds) {
     // A still spell is not part of the next second's count.
     if (frameTimes_.empty() && Milliseconds(now - statsStart_) > 1000.0) statsStart_ = now;
     frameTimes_.push_back(workMilliseconds);
+    stepTotal_ += stepMilliseconds_;
     const double elapsed = Milliseconds(now - statsStart_) / 1000.0;
     if (elapsed < 1.0) return;
     std::sort(frameTimes_.begin(), frameTimes_.end());
     const double mean =
         std::accumulate(frameTimes_.begin(), frameTimes_.end(), 0.0) / frameTimes_.size();
     const double p95 = frameTimes_[std::min(frameTimes_.size() - 1, frameTimes_.size() * 95 / 100)];
-    char line[128];
+    char line[160];
     std::snprintf(line, sizeof(line),
-                  "Frames: %zu in %.2f s, work mean %.2f ms, p95 %.2f ms, max %.2f ms",
-                  frameTimes_.size(), elapsed, mean, p95, frameTimes_.back());
+                  "Frames: %zu in %.2f s, work mean %.2f ms, p95 %.2f ms, max %.2f ms "
+                  "(the game's step %.2f ms of it)",
+                  frameTimes_.size(), elapsed, mean, p95, frameTimes_.back(),
+                  stepTotal_ / static_cast<double>(frameTimes_.size()));
     Log::Info(line);
     frameTimes_.clear();
+    stepTotal_ = 0.0;
     statsStart_ = now;
 }
 

@@ -74,6 +74,8 @@ class DesktopLoop {
     bool firstDrawn_ = false;
     Clock::time_point statsStart_;
     std::vector<double> frameTimes_;
+    double stepMilliseconds_ = 0.0;
+    double stepTotal_ = 0.0;
 };
 
 } // namespace partida
