@@ -3,8 +3,8 @@
 #include "../GameTestSupport.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/services/AppServices.h"
 #include "engine/services/DefaultRemoteConfig.h"
+#include "engine/services/LocalAppServices.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/OpacityGroup.h"
@@ -12,6 +12,7 @@
 #include "game/popups/ErrorPopup.h"
 #include "game/startup/GameScene.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,12 +35,6 @@ inline std::unique_ptr<PreferenceStore> StoreWith(const StoredValues& values) {
     return store;
 }
 
-// Completes at once, so every launch takes the same frames.
-class InstantAppServices final : public AppServices {
-  public:
-    void InitializeAsync(const std::string&, Completion completion) override { completion({}); }
-};
-
 inline void ResetSingletons() {
     gametest::GameStateReset::ResetAll();
     ErrorPopup::ResetForTests();
@@ -49,7 +44,7 @@ inline HeadlessPlatform::Options RealContent(const StoredValues& stored) {
     ResetSingletons();
     auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
     options.prefs = StoreWith(stored);
-    options.appServices = std::make_unique<InstantAppServices>();
+    options.appServices = std::make_unique<LocalAppServices>();
     options.remoteConfig = std::make_unique<DefaultRemoteConfig>();
     return options;
 }
@@ -62,7 +57,9 @@ class MenuLaunch {
         : ui(RealContent(stored), GameComponents::Register) {
         ui.Load(GameScene::kLayout);
         const auto* overlay = ui.Get<OpacityGroup>("Scene/Loading");
-        for (int frame = 0; frame < 600 && overlay && overlay->BlocksInput(); ++frame)
+        // The app services answer on a worker thread: bound the wait in real time, not frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (overlay && overlay->BlocksInput() && std::chrono::steady_clock::now() < deadline)
             ui.Step();
         ui.Step();
     }
