@@ -33,7 +33,6 @@ class AnimationPlayer : public Component {
     void SetTrigger(std::string_view trigger);
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
-    bool HasState(std::string_view state) const { return FindState(state) >= 0; }
     // The state played last (empty before any).
     std::string_view CurrentState() const;
     float Time() const { return time_; }

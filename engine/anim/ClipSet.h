@@ -19,7 +19,6 @@ class ClipSet {
         const auto found = clips_.find(name);
         return found == clips_.end() ? nullptr : found->second;
     }
-    std::size_t Size() const { return clips_.size(); }
 
   private:
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;

@@ -38,7 +38,6 @@ class InputRouter {
     void Process();
 
     bool IsPressed() const { return pressed_; }
-    bool IsDragging() const { return dragging_; }
     // The topmost element that takes the pointer at a canvas point (top left, y down).
     Element* HitTest(Vec2 position) const;
 

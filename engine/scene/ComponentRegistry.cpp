@@ -23,11 +23,4 @@ const TypeInfo* ComponentRegistry::Find(std::type_index type) const {
     return found == byType_.end() ? nullptr : found->second;
 }
 
-std::vector<std::string> ComponentRegistry::Names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, info] : byName_)
-        names.push_back(name);
-    return names;
-}
-
 } // namespace partida

@@ -32,7 +32,6 @@ class ComponentRegistry {
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     template <typename T> const TypeInfo* Find() const { return Find(typeid(T)); }
-    std::vector<std::string> Names() const;
 
   private:
     // The existing type when the name is taken (and false).

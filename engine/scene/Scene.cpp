@@ -31,7 +31,6 @@ Scene::Scene(FrameLoop& frames, const ComponentRegistry& registry, ResourceStore
 
 Scene::~Scene() {
     frames_.RemoveListener(*this);
-    tearingDown_ = true;
     // Every step of leaving runs while the whole tree still exists; only then is it freed.
     Deactivate(*root_);
     while (root_->ChildCount() > 0)

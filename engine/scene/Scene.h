@@ -114,7 +114,6 @@ class Scene final : public FrameListener {
     Vec2 screenSize_ = kCanvasSize;
     bool dirty_ = true;
     bool animating_ = false;
-    bool tearingDown_ = false;
 };
 
 } // namespace partida

@@ -37,7 +37,6 @@ class TypeInfo {
     std::type_index CppType() const { return type_; }
     std::unique_ptr<Component> Create() const;
 
-    const std::vector<Field>& Fields() const { return fields_; }
     const Field* FindField(std::string_view name) const;
     const Operation* FindOperation(std::string_view name) const;
     void CopyFields(const Component& original, Component& copy, const CopyMap& map) const;

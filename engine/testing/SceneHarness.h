@@ -16,8 +16,8 @@ class RecordingAnalytics;
 // A scene on a headless platform for tests: the engine's components and the caller's
 // registered, the log captured from the start, fixed 1/60 s frames, and the driver's clicks,
 // drags and typing by path.
-//   SceneHarness ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES));
-//   ui.Load("layouts/Popup"); ui.Step(); ui.Click("Popup/Ok");
+//   SceneHarness ui(HeadlessPlatform::Options::WithResources(resources), UiComponents::Register);
+//   ui.Load("Layout/Demo"); ui.Step(); ui.Click("Demo/Buttons/Press");
 class SceneHarness {
   public:
     using Registration = std::function<void(ComponentRegistry&)>;
