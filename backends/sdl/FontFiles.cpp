@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>

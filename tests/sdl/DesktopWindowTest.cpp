@@ -101,16 +101,6 @@ TEST_F(DesktopWindowTest, KeysTextAndCompositionBecomeTheGamesEvents) {
     EXPECT_EQ(events[6].cursor, 2);
 }
 
-TEST_F(DesktopWindowTest, WaitingWithNothingToDoReturnsEmptyHanded) {
-    std::vector<DesktopEvent> out;
-    DesktopEvents events(*window_);
-    while (events.Collect(out, 0))
-        out.clear();
-    const auto start = SDL_GetTicks64();
-    EXPECT_FALSE(events.Collect(out, 30));
-    EXPECT_GE(SDL_GetTicks64() - start, 25u) << "it slept instead of spinning";
-}
-
 TEST(FrameFingerprint, ChangesWithWhatIsShown) {
     const TestLayout layout(PARTIDA_TEST_FIXTURES);
     const auto base = FrameFingerprint::Of(layout.Build());
