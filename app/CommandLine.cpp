@@ -60,8 +60,8 @@ std::string CommandLine::HelpText() {
            "  --layout PATH       open this layout in the window instead of the game\n"
            "  --remote-config URL where the version check reads its settings (default: the\n"
            "                      address built in, if any)\n"
-           "  --safe-area X,Y,W,H safe area in reference units of the 1080 x 1920 canvas,\n"
-           "                      origin at the bottom left (default: the whole canvas)\n";
+           "  --safe-area X,Y,W,H safe area in the window's pixels, origin at the bottom\n"
+           "                      left, to try notches (default: the whole window)\n";
 }
 
 std::string CommandLine::RemoteConfigUrl() const {

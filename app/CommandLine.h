@@ -26,7 +26,7 @@ class CommandLine {
     // A layout to open in the window instead of the game's scene (e.g. "Layout/Demo").
     std::optional<std::string> layout;
     // The window: its size in points (0 x 0: the remembered size), full screen from the start,
-    // and a safe area in reference units with its origin at the bottom left (to try notches).
+    // and a safe area in the window's pixels with its origin at the bottom left (to try notches).
     int windowWidth = 0;
     int windowHeight = 0;
     bool fullScreen = false;

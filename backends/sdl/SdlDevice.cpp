@@ -1,7 +1,6 @@
 #include "backends/sdl/SdlDevice.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/DrawList.h"
 
 #include <SDL.h>
 
@@ -46,11 +45,14 @@ void SdlDevice::Vibrate() {
 
 SafeAreaRect SdlDevice::SafeArea() const {
     if (safeArea_) return *safeArea_;
-    return {0.0f, 0.0f, DrawList::kCanvasWidth, DrawList::kCanvasHeight};
+    return {0.0f, 0.0f, pixelWidth_, pixelHeight_};
 }
 
-void SdlDevice::SetWindowSize(int width, int height) {
-    orientation_ = width > height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+void SdlDevice::SetWindowSize(int pixelWidth, int pixelHeight) {
+    pixelWidth_ = static_cast<float>(pixelWidth);
+    pixelHeight_ = static_cast<float>(pixelHeight);
+    orientation_ =
+        pixelWidth > pixelHeight ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
 } // namespace partida

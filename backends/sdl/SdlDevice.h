@@ -12,7 +12,8 @@ namespace partida {
 
 // The desktop as a device: links go to the system's handler (SDL_OpenURL, never a shell), a
 // rumble where a haptic device exists and an information line where none does, and the safe
-// area as the whole canvas in reference units unless one is given (to try notches).
+// area as the whole window in its pixels (origin bottom left, as a phone reports it) unless
+// one is given, to try notches.
 class SdlDevice final : public DeviceServices {
   public:
     // Hands a link to the system; answers 0 on success, like SDL_OpenURL.
@@ -29,14 +30,16 @@ class SdlDevice final : public DeviceServices {
     SafeAreaRect SafeArea() const override;
     ScreenOrientation Orientation() const override { return orientation_; }
 
-    // The window's shape decides the orientation.
-    void SetWindowSize(int width, int height);
+    // The window's drawable size: the whole-window safe area and the orientation follow it.
+    void SetWindowSize(int pixelWidth, int pixelHeight);
 
   private:
     std::string version_;
     std::optional<SafeAreaRect> safeArea_;
     LinkOpener opener_;
     ScreenOrientation orientation_ = ScreenOrientation::Portrait;
+    float pixelWidth_ = 1080.0f;
+    float pixelHeight_ = 1920.0f;
     bool hapticsTried_ = false;
     _SDL_Haptic* haptic_ = nullptr;
 };

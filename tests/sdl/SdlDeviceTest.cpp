@@ -34,11 +34,13 @@ TEST_F(SdlDeviceTest, LinksGoToTheSystemAsTheyAre) {
     EXPECT_EQ(device.PackageIdentifier(), "org.partida.app");
 }
 
-TEST_F(SdlDeviceTest, SafeAreaIsTheWholeCanvasUnlessGiven) {
+TEST_F(SdlDeviceTest, SafeAreaIsTheWholeWindowUnlessGiven) {
     SdlDevice whole("1.0.0", std::nullopt, [](const char*) { return 0; });
-    EXPECT_EQ(whole.SafeArea(), (SafeAreaRect{0, 0, 1080, 1920}));
-    SdlDevice notched("1.0.0", SafeAreaRect{0, 0, 1080, 1820}, [](const char*) { return 0; });
-    EXPECT_EQ(notched.SafeArea(), (SafeAreaRect{0, 0, 1080, 1820}));
+    whole.SetWindowSize(900, 1600);
+    EXPECT_EQ(whole.SafeArea(), (SafeAreaRect{0, 0, 900, 1600})) << "in drawable pixels";
+    SdlDevice notched("1.0.0", SafeAreaRect{0, 0, 450, 760}, [](const char*) { return 0; });
+    notched.SetWindowSize(900, 1600);
+    EXPECT_EQ(notched.SafeArea(), (SafeAreaRect{0, 0, 450, 760}));
 
     EXPECT_EQ(whole.Orientation(), ScreenOrientation::Portrait);
     whole.SetWindowSize(1600, 900);
