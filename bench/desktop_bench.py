@@ -4,6 +4,8 @@
   bench/desktop_bench.py startup  [--runs 7]      start-up to the first drawn frame (median)
   bench/desktop_bench.py idle     [--seconds 10]  CPU of a still screen, peak memory
   bench/desktop_bench.py carousel [--seconds 4]   frame times while a carousel is dragged
+      e.g. the first run's intro: carousel --tap-first 0.92 --drag-height 0.5
+      or the demo's pages:        carousel --drag-height 0.786 -- --layout Layout/Demo
   bench/desktop_bench.py screenshot OUT.png       the real window, next to an offscreen snapshot
 
 Each run uses a fresh data folder, so it starts like a first launch. The program is the
@@ -196,6 +198,12 @@ def carousel(args):
         window, geometry = window_geometry(display, program.game_pid())
         env = dict(os.environ, DISPLAY=display.name)
         x = geometry["X"] + geometry["WIDTH"] // 2
+        for fraction in args.tap_first:
+            # Taps to reach the screen with the carousel (the first run's intro: tap "play").
+            tap_y = geometry["Y"] + int(geometry["HEIGHT"] * fraction)
+            subprocess.run(["xdotool", "mousemove", str(x), str(tap_y), "click", "1"], env=env,
+                           check=False)
+            time.sleep(1.0)
         y = geometry["Y"] + int(geometry["HEIGHT"] * args.drag_height)
         reach = int(geometry["WIDTH"] * 0.35)
         end = time.monotonic() + args.seconds
@@ -272,6 +280,8 @@ def main():
     drag.add_argument("--seconds", type=float, default=4.0)
     drag.add_argument("--drag-height", type=float, default=0.5,
                       help="where to drag, as a fraction of the window's height")
+    drag.add_argument("--tap-first", type=float, action="append", default=[],
+                      help="tap here first (a fraction of the height); repeatable")
     drag.add_argument("program_args", nargs="*", help="options for the program (after --)")
     shot = commands.add_parser("screenshot")
     shot.add_argument("out")
