@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "engine/services/CurlRemoteConfig.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <random>
 
 namespace partida {
 
@@ -136,6 +139,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     return line;
+}
+
+HeadlessPlatform::Options
+CommandLine::PlatformOptions(const std::filesystem::path& programPath) const {
+    HeadlessPlatform::Options settings;
+    settings.resources = resources ? *resources : ResourceStore::FindRoot(programPath);
+    settings.dataDir = dataDir;
+    settings.seed = seed ? *seed : std::random_device{}();
+    settings.logToStderr = true;
+    settings.remoteConfig = std::make_unique<CurlRemoteConfig>(CurlRemoteConfig::Options{
+        .url = RemoteConfigUrl(), .cacheFile = dataDir / "remote-config.json"});
+    return settings;
 }
 
 } // namespace partida

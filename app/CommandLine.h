@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HeadlessPlatform.h"
 #include "engine/services/SafeAreaRect.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ class CommandLine {
 
     // The address the version check fetches: --remote-config, else the one built in.
     std::string RemoteConfigUrl() const;
+    // The platform these options ask for, for a program at `programPath`: content folder, data
+    // folder, seed, log on stderr and the remote configuration with its cache.
+    HeadlessPlatform::Options PlatformOptions(const std::filesystem::path& programPath) const;
 
     static CommandLine Parse(const std::vector<std::string>& args);
     // $XDG_DATA_HOME/partida, else ~/.local/share/partida.

@@ -96,14 +96,7 @@ class SceneGame final : public DesktopLoop::Game {
 } // namespace
 
 int DesktopProgram::Run(const std::filesystem::path& programPath) {
-    HeadlessPlatform::Options settings;
-    settings.resources =
-        options_.resources ? *options_.resources : ResourceStore::FindRoot(programPath);
-    settings.dataDir = options_.dataDir;
-    settings.seed = options_.seed ? *options_.seed : std::random_device{}();
-    settings.logToStderr = true;
-    settings.remoteConfig = std::make_unique<CurlRemoteConfig>(CurlRemoteConfig::Options{
-        .url = options_.RemoteConfigUrl(), .cacheFile = options_.dataDir / "remote-config.json"});
+    HeadlessPlatform::Options settings = options_.PlatformOptions(programPath);
     HeadlessPlatform base(std::move(settings));
     SdlDevice device(PARTIDA_VERSION, options_.safeArea);
     Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),

@@ -50,14 +50,7 @@ bool StepUntilStarted(FrameLoop& frames) {
 } // namespace
 
 int HeadlessProgram::Run(const std::filesystem::path& programPath) {
-    HeadlessPlatform::Options settings;
-    settings.resources =
-        options_.resources ? *options_.resources : ResourceStore::FindRoot(programPath);
-    settings.dataDir = options_.dataDir;
-    settings.seed = options_.seed ? *options_.seed : std::random_device{}();
-    settings.logToStderr = true;
-    settings.remoteConfig = std::make_unique<CurlRemoteConfig>(CurlRemoteConfig::Options{
-        .url = options_.RemoteConfigUrl(), .cacheFile = options_.dataDir / "remote-config.json"});
+    HeadlessPlatform::Options settings = options_.PlatformOptions(programPath);
     HeadlessPlatform platform(std::move(settings));
     GameScene game(platform.Frames(), platform.Resources());
     if (!game.Loaded()) return 1;
