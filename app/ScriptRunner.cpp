@@ -96,6 +96,7 @@ int ScriptRunner::Run(const std::filesystem::path& file, std::ostream& errors) {
 }
 
 int ScriptRunner::RunText(std::string_view script, std::string_view name, std::ostream& errors) {
+    std::vector<Line> lines;
     int number = 0;
     while (!script.empty()) {
         const std::size_t end = script.find('\n');
@@ -105,13 +106,78 @@ int ScriptRunner::RunText(std::string_view script, std::string_view name, std::o
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') continue;
-        std::string error;
-        if (!RunLine(line.substr(first), error)) {
-            errors << name << ":" << number << ": " << line.substr(first) << ": " << error << "\n";
-            return 1;
-        }
+        lines.push_back({number, line.substr(first)});
     }
-    return 0;
+    Failure failure;
+    if (RunBlock(lines, {}, failure)) return 0;
+    errors << name << ":" << failure.number << ": " << failure.text << ": " << failure.reason
+           << "\n";
+    return 1;
+}
+
+bool ScriptRunner::RunBlock(std::span<const Line> lines, const std::string& until,
+                            Failure& failure) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (!until.empty() && IsShown(until)) return true;
+        const Line& line = lines[at];
+        std::string_view rest = line.text;
+        const auto command = NextWord(rest);
+        if (command == "repeat") {
+            if (!RunRepeat(lines, at, failure)) return false;
+            continue;
+        }
+        if (command == "end") {
+            failure = {line.number, line.text, "has no repeat to end"};
+            return false;
+        }
+        std::string reason;
+        if (RunLine(line.text, reason)) continue;
+        failure = {line.number, line.text, std::move(reason)};
+        return false;
+    }
+    return true;
+}
+
+// `at` is the repeat line; on success it is left on the matching "end".
+bool ScriptRunner::RunRepeat(std::span<const Line> lines, std::size_t& at, Failure& failure) {
+    const Line& header = lines[at];
+    auto fail = [&](std::string reason) {
+        failure = {header.number, header.text, std::move(reason)};
+        return false;
+    };
+    std::string_view rest = header.text;
+    NextWord(rest);
+    const auto count = NextWord(rest);
+    const auto rounds = count ? Number(*count) : std::nullopt;
+    if (!rounds || *rounds < 1.0 || *rounds != static_cast<double>(static_cast<int>(*rounds)))
+        return fail("needs a whole number of rounds");
+    std::string until;
+    if (const auto condition = NextWord(rest)) {
+        const auto path = *condition == "until-shown" ? NextWord(rest) : std::nullopt;
+        if (!path || NextWord(rest)) return fail("reads repeat N [until-shown PATH]");
+        until = *path;
+    }
+    std::size_t end = at + 1;
+    for (int depth = 1; end < lines.size(); ++end) {
+        std::string_view words = lines[end].text;
+        const auto command = NextWord(words);
+        if (command == "repeat") ++depth;
+        if (command == "end" && --depth == 0) break;
+    }
+    if (end == lines.size()) return fail("has no end");
+    const std::span<const Line> body = lines.subspan(at + 1, end - at - 1);
+    at = end;
+    for (int round = 0; round < static_cast<int>(*rounds); ++round) {
+        if (!until.empty() && IsShown(until)) return true;
+        if (!RunBlock(body, until, failure)) return false;
+    }
+    if (until.empty() || IsShown(until)) return true;
+    return fail(until + " not shown after " + *count + " rounds");
+}
+
+bool ScriptRunner::IsShown(std::string_view path) const {
+    const Element* element = driver_.Find(path);
+    return element && element->ActiveInHierarchy();
 }
 
 bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
@@ -177,7 +243,7 @@ bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
         const auto path = word("an element path");
         if (!path) return false;
         const Element* element = driver_.Find(*path);
-        const bool shown = element && element->ActiveInHierarchy();
+        const bool shown = IsShown(*path);
         if (command == "expect-shown" && !shown)
             return fail(element ? *path + " is hidden" : "no element " + *path);
         if (command == "expect-hidden" && shown) return fail(*path + " is shown");

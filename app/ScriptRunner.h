@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ class SceneDriver;
 //   expect-text PATH TEXT fails unless the element's label or field shows exactly TEXT
 //   expect-shown PATH     fails unless the element is shown (expect-hidden: unless it is not)
 //   dump                  prints the shown tree: paths, component types, texts, rectangles
+//   repeat N [until-shown PATH] ... end
+//                         runs the lines up to "end" N times; with until-shown, stops as soon
+//                         as PATH is shown (checked before every line) and fails if it never is
 // PATH and TEXT may be written in double quotes (with \" inside); an unquoted TEXT is the rest
 // of the line. The run stops at the first line that fails.
 class ScriptRunner {
@@ -41,7 +45,21 @@ class ScriptRunner {
     int RunText(std::string_view script, std::string_view name, std::ostream& errors);
 
   private:
+    struct Line {
+        int number = 0;
+        std::string_view text;
+    };
+    struct Failure {
+        int number = 0;
+        std::string_view text;
+        std::string reason;
+    };
+
+    // Runs `lines` in order; with `until` set, stops early once that element is shown.
+    bool RunBlock(std::span<const Line> lines, const std::string& until, Failure& failure);
+    bool RunRepeat(std::span<const Line> lines, std::size_t& at, Failure& failure);
     bool RunLine(std::string_view line, std::string& error);
+    bool IsShown(std::string_view path) const;
 
     Scene& scene_;
     SceneDriver& driver_;
