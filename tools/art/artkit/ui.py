@@ -187,7 +187,6 @@ def podium():
         pips = {1: [(0, 0)], 2: [(-1, 0), (1, 0)], 3: [(-1, 0.6), (0, -0.6), (1, 0.6)]}[rank]
         for px, py in pips:
             s.add(circle(cx + px * 16, cy + py * 14, 8 if rank > 1 else 14, fill=W))
-    s.add(emblem("star", 450, 42, 70, s.lin(["#FFF3B0", "#FFC400"]), "#B57A00", t=4))
     return s.text()
 
 
