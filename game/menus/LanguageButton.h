@@ -10,7 +10,8 @@ namespace partida {
 
 class Image;
 
-// One flag of the first-run language screen: opaque and framed while chosen, faded otherwise.
+// One language choice: its border (frame or check) shown while chosen; its flag, when it has one,
+// opaque while chosen and faded otherwise.
 class LanguageButton final : public Component {
   public:
     void Select();

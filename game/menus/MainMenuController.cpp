@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menus/AvatarSelectorPopup.h"
+#include "game/menus/LanguageButton.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/menus/PlayerMenu.h"
 #include "game/model/Player.h"
@@ -128,6 +129,20 @@ void MainMenuController::UpdateLanguage() {
     Refresh(addText_);
     for (const Ref<LocalizedText>& text : texts_)
         Refresh(text);
+    MarkCurrentLanguage();
+}
+
+void MainMenuController::MarkCurrentLanguage() {
+    const Element* panel = languageContainer_.Get();
+    if (!panel) return;
+    std::vector<LanguageButton*> options;
+    panel->GetComponentsInChildren(options, true);
+    for (LanguageButton* option : options) {
+        if (option->Language() == GameManager::lang)
+            option->Select();
+        else
+            option->Deselect();
+    }
 }
 
 void MainMenuController::OpenAvatarSelector() {

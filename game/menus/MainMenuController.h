@@ -44,6 +44,8 @@ class MainMenuController final : public Component, public IGeneralContainer {
     void OnFirstFrame() override;
 
   private:
+    void MarkCurrentLanguage();
+
     Ref<PlayerMenu> playerTemplate_;
     Ref<Element> playerContainer_;
     Ref<Element> languageContainer_;

@@ -251,6 +251,8 @@ TEST_F(MainMenuTest, TheLanguagePanelSwitchesTheLanguageAndCloses) {
     ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/Header/LanguageButton"));
     EXPECT_TRUE(game.Shown(panel));
     EXPECT_TRUE(game.Shown(blur));
+    EXPECT_TRUE(game.Shown("Scene/MainMenu/LanguagePanel/Options/en_US/Check"));
+    EXPECT_FALSE(game.Shown("Scene/MainMenu/LanguagePanel/Options/de_DE/Check"));
     ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/Header/Title"));
     EXPECT_FALSE(game.Shown(panel)) << "tapping beside the panel closes it";
     EXPECT_FALSE(game.Shown(blur));
@@ -269,6 +271,10 @@ TEST_F(MainMenuTest, TheLanguagePanelSwitchesTheLanguageAndCloses) {
               "Füge mindestens zwei Personen hinzu, um zu starten.");
     EXPECT_FALSE(game.Shown(panel));
     EXPECT_FALSE(game.Shown(blur));
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/Header/LanguageButton"));
+    EXPECT_TRUE(game.Shown("Scene/MainMenu/LanguagePanel/Options/de_DE/Check"));
+    EXPECT_FALSE(game.Shown("Scene/MainMenu/LanguagePanel/Options/en_US/Check"));
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/Header/LanguageButton"));
 
     ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/AddButton"));
     EXPECT_EQ(game.ui.TextOf("Scene/MainMenu/Editor/Card/Confirm/Label"), "FERTIG");
