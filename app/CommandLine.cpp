@@ -63,8 +63,9 @@ std::string CommandLine::HelpText() {
            "  --layout PATH       open this layout in the window instead of the game\n"
            "  --remote-config URL where the version check reads its settings (default: the\n"
            "                      address built in, if any)\n"
-           "  --safe-area X,Y,W,H safe area in the window's pixels, origin at the bottom\n"
-           "                      left, to try notches (default: the whole window)\n";
+           "  --safe-area X,Y,W,H safe area in the window's pixels (headless: of 1080x1920),\n"
+           "                      origin at the bottom left, to try notches (default: the\n"
+           "                      whole window)\n";
 }
 
 std::string CommandLine::RemoteConfigUrl() const {

@@ -52,6 +52,7 @@ bool StepUntilStarted(FrameLoop& frames) {
 int HeadlessProgram::Run(const std::filesystem::path& programPath) {
     HeadlessPlatform::Options settings = options_.PlatformOptions(programPath);
     HeadlessPlatform platform(std::move(settings));
+    if (options_.safeArea) platform.Device().SetSafeArea(*options_.safeArea);
     GameScene game(platform.Frames(), platform.Resources());
     if (!game.Loaded()) return 1;
 
