@@ -64,6 +64,12 @@ void MainMenuController::OnFirstFrame() {
     InstantiatePlayers();
 }
 
+void MainMenuController::OnFrame(float /*deltaSeconds*/) {
+    // The hint asks for players only while there are too few to start.
+    if (LocalizedText* hint = playerPlaceholder_.Get())
+        hint->GetElement().SetActive(Player::GetPlayers().size() < kMinPlayers);
+}
+
 void MainMenuController::ShowContainer() {
     UpdateLanguage();
     GetElement().SetActive(true);

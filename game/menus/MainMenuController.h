@@ -42,6 +42,7 @@ class MainMenuController final : public Component, public IGeneralContainer {
 
   protected:
     void OnFirstFrame() override;
+    void OnFrame(float deltaSeconds) override;
 
   private:
     void MarkCurrentLanguage();

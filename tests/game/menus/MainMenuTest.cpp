@@ -231,8 +231,11 @@ TEST_F(MainMenuTest, StartingNeedsTwoPlayersAndOpensTheLevelSelector) {
     EXPECT_FALSE(game.Shown("Scene/LevelSelector"));
     for (const auto& name : game.Events().Names())
         EXPECT_FALSE(name.starts_with("StartPlayers_")) << name;
+    EXPECT_TRUE(game.Shown("Scene/MainMenu/Safe/Placeholder"));
 
     Add("Luis");
+    game.ui.Step();
+    EXPECT_FALSE(game.Shown("Scene/MainMenu/Safe/Placeholder")) << "two players need no hint";
     Add("Marta");
     ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/StartButton"));
     EXPECT_EQ(game.Count("StartPlayers_3"), 1);
@@ -299,12 +302,16 @@ TEST_F(StoredRosterTest, RowsMirrorTheRosterAndADeletionIsStoredAtOnce) {
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ana", "Cris"}));
     EXPECT_EQ(Player::GetPlayers()[1]->color, crisColor);
     EXPECT_EQ(game.ui.Get<Image>(Row(1) + "/Circle")->GetColor(), crisColor);
+    EXPECT_FALSE(game.Shown("Scene/MainMenu/Safe/Placeholder"));
+    ASSERT_TRUE(game.ui.Click(Row(0) + "/Delete"));
+    game.ui.Step();
+    EXPECT_TRUE(game.Shown("Scene/MainMenu/Safe/Placeholder")) << "one player left asks again";
 
     auto* menu = NavigationController::Instance()->mainMenuController.Get();
     menu->HideContainer();
     menu->ShowContainer();
     game.ui.Step(2);
-    EXPECT_EQ(RowCount(), 2u) << "showing again builds no rows";
+    EXPECT_EQ(RowCount(), 1u) << "showing again builds no rows";
 }
 
 } // namespace
