@@ -183,6 +183,14 @@ void InputRouter::Up(Vec2 position) {
     drag_ = {};
 }
 
+const Element* InputRouter::PressedElement() const {
+    if (!pressed_ || dragging_) return nullptr;
+    Component* pressed = click_.Live();
+    if (!pressed || !dynamic_cast<ClickReceiver&>(*pressed).AcceptsClicks()) return nullptr;
+    if (Nearest<ClickReceiver>(HitTest(position_)).component != pressed) return nullptr;
+    return &pressed->GetElement();
+}
+
 void InputRouter::Focus(Component& receiver) {
     if (focus_.Live() == &receiver) return;
     if (!dynamic_cast<TextReceiver*>(&receiver)) return;

@@ -38,6 +38,9 @@ class InputRouter {
     void Process();
 
     bool IsPressed() const { return pressed_; }
+    // The element of the click receiver that a release would click now (pressed on it, still
+    // over it, no drag), so it can be drawn pressed; nullptr otherwise.
+    const Element* PressedElement() const;
     // The topmost element that takes the pointer at a canvas point (top left, y down).
     Element* HitTest(Vec2 position) const;
 

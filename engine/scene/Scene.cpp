@@ -288,7 +288,7 @@ void Scene::Animate(float deltaSeconds) {
 
 void Scene::EndFrame() {
     ForceLayout();
-    DrawPass::Run(*root_, draws_);
+    DrawPass::Run(*root_, draws_, input_->PressedElement());
     FreeDestroyed();
 }
 

@@ -17,6 +17,14 @@ class DrawList {
     void Add(const DrawCommand& command) { commands_.push_back(command); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     bool Empty() const { return commands_.empty(); }
+    std::size_t Size() const { return commands_.size(); }
+    // Multiplies the colour (not the opacity) of the commands from `from` on by `factor`.
+    void Shade(std::size_t from, float factor) {
+        for (std::size_t i = from; i < commands_.size(); ++i) {
+            Color& color = commands_[i].color;
+            color = {color.r * factor, color.g * factor, color.b * factor, color.a};
+        }
+    }
 
   private:
     std::vector<DrawCommand> commands_;

@@ -9,7 +9,7 @@ namespace partida {
 
 namespace {
 
-void Emit(const Element& element, float opacity, DrawList& out) {
+void Emit(const Element& element, float opacity, const Element* pressed, DrawList& out) {
     if (!element.ActiveInHierarchy()) return;
     const std::uint8_t roles = element.Roles();
     bool clips = false;
@@ -23,6 +23,7 @@ void Emit(const Element& element, float opacity, DrawList& out) {
         }
     }
     if (opacity <= 0.0f) return;
+    const std::size_t first = out.Size();
     if (roles & Component::kDraws) {
         for (std::size_t i = 0; i < element.ComponentCount(); ++i) {
             const Component& component = element.ComponentAt(i);
@@ -37,19 +38,20 @@ void Emit(const Element& element, float opacity, DrawList& out) {
         out.Add(push);
     }
     for (std::size_t i = 0; i < element.ChildCount(); ++i)
-        Emit(element.Child(i), opacity, out);
+        Emit(element.Child(i), opacity, pressed, out);
     if (clips) {
         DrawCommand pop;
         pop.kind = DrawCommand::Kind::PopClip;
         out.Add(pop);
     }
+    if (&element == pressed) out.Shade(first, DrawPass::kPressedShade);
 }
 
 } // namespace
 
-void DrawPass::Run(const Element& root, DrawList& out) {
+void DrawPass::Run(const Element& root, DrawList& out, const Element* pressed) {
     out.Clear();
-    Emit(root, 1.0f, out);
+    Emit(root, 1.0f, pressed, out);
 }
 
 } // namespace partida

@@ -1,6 +1,8 @@
 #include "engine/input/InputRouter.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -113,6 +115,47 @@ TEST_F(InputRoutingTest, MovingPastTheThresholdDragsTheNearestScrollViewInsteadO
     EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.4f) << "one wheel step up, 120 units";
     list->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(InputRoutingTest, ThePressedButtonDrawsDarkerUntilReleasedMovedOffOrDragged) {
+    // The shade of the first draw command inside an element's rectangle.
+    auto shade = [&](const char* path) {
+        const Rect bounds = ui.Find(path)->Transform().CanvasBounds(DrawList::kCanvasHeight);
+        for (const DrawCommand& command : ui.GetScene().Draws().Commands())
+            if (command.rect == bounds) return command.color.r;
+        return -1.0f;
+    };
+    Input().PointerDown(Center("Widgets/Front"));
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade("Widgets/Front"), DrawPass::kPressedShade);
+    EXPECT_FLOAT_EQ(shade("Widgets/Back"), 1.0f);
+    Input().PointerMove({1000, 1800});
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade("Widgets/Front"), 1.0f) << "off the button a release clicks nothing";
+    Input().PointerMove(Center("Widgets/Front"));
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade("Widgets/Front"), DrawPass::kPressedShade);
+    Input().PointerUp(Center("Widgets/Front"));
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade("Widgets/Front"), 1.0f);
+    EXPECT_EQ(Take(), Hits{"front"});
+
+    const char* row = "Widgets/List/Viewport/Content/Row[1]";
+    const Vec2 at = Center(row);
+    Input().PointerDown(at);
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade(row), DrawPass::kPressedShade);
+    Input().PointerMove({at.x, at.y - 40.0f});
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade(row), 1.0f) << "a drag is not a press";
+    Input().PointerUp({at.x, at.y - 40.0f});
+    ui.Step();
+
+    Input().PointerDown(Center("Widgets/Locked/Inside"));
+    ui.Step();
+    EXPECT_FLOAT_EQ(shade("Widgets/Locked/Inside"), 1.0f) << "a locked button takes no press";
+    Input().PointerUp(Center("Widgets/Locked/Inside"));
+    ui.Step();
 }
 
 TEST_F(InputRoutingTest, WhatTheViewportClipsAwayCannotBeHit) {
