@@ -156,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "(needs 2)",
                     "Texts/LocalizedPhrases/en_US.json: a mode draw has 2 \"mlt\" phrases without "
                     "\"couple\" (needs 3)"}},
+        BrokenCase{"checker_french_spaces",
+                   {"Texts/LocalizedTexts/fr_FR.json: text \"menu_title\" has a breaking space in "
+                    "\" ?\"; French takes a no-break space (U+00A0) there",
+                    "Texts/LocalizedTexts/fr_FR.json: text \"menu_back\" has a breaking space in "
+                    "\" »\"; French takes a no-break space (U+00A0) there",
+                    "Texts/LocalizedExamples/fr_FR.json: examples \"examples_classic\" #1 has a "
+                    "breaking space in \"« \"; French takes a no-break space (U+00A0) there",
+                    "Texts/LocalizedPhrases/fr_FR.json: \"drink\" #2 has a breaking space in "
+                    "\" !\"; French takes a no-break space (U+00A0) there"}},
         BrokenCase{
             "checker_bad_levels",
             {"Parameters/LevelsInfo.json: level \"tod\" has popupColor \"#B0127\", not "

@@ -71,6 +71,25 @@ std::optional<std::string> StrayBrace(std::string_view text, bool placeholders) 
     return std::nullopt;
 }
 
+// French sets ? ! : ; and » after a space and « before one; a plain space there lets a line
+// break leave the mark alone at the start of a line. The first such pair, quoted.
+std::optional<std::string> BreakableFrenchSpace(std::string_view text) {
+    constexpr std::string_view kOpen = "«";
+    constexpr std::string_view kClose = "»";
+    constexpr std::string_view kMarks = "?!:;";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(kOpen) && rest.substr(kOpen.size()).starts_with(' '))
+            return Quoted(rest.substr(0, kOpen.size() + 1));
+        if (text[at] != ' ') continue;
+        const std::string_view next = rest.substr(1);
+        if (next.starts_with(kClose)) return Quoted(rest.substr(0, 1 + kClose.size()));
+        if (!next.empty() && kMarks.find(next.front()) != std::string_view::npos)
+            return Quoted(rest.substr(0, 2));
+    }
+    return std::nullopt;
+}
+
 const std::string* StringMember(const json& object, const char* member) {
     const auto found = object.find(member);
     if (found == object.end() || !found->is_string()) return nullptr;
@@ -250,6 +269,14 @@ void ContentChecker::CheckColor(const json& entry, const char* member, const std
     }
 }
 
+void ContentChecker::CheckFrenchSpaces(const std::string& language, const std::string& file,
+                                       const std::string& name, std::string_view text) {
+    if (language != "fr_FR") return;
+    if (const auto pair = BreakableFrenchSpace(text))
+        Report(file, name + " has a breaking space in " + *pair +
+                         "; French takes a no-break space (U+00A0) there");
+}
+
 void ContentChecker::CheckTexts(const std::string& language) {
     const std::string file = FileOf(kTexts, language);
     const json* texts = Document(file);
@@ -268,6 +295,8 @@ void ContentChecker::CheckTexts(const std::string& language) {
             Report(file, name + " is empty");
         } else if (const auto brace = StrayBrace(value.get_ref<const std::string&>(), false)) {
             Report(file, name + " has " + *brace + ", but interface texts take no placeholders");
+        } else {
+            CheckFrenchSpaces(language, file, name, value.get_ref<const std::string&>());
         }
     }
 }
@@ -298,6 +327,7 @@ void ContentChecker::CheckExamples(const std::string& language) {
             ++count;
             if (const auto brace = StrayBrace(example.get_ref<const std::string&>(), false))
                 Report(file, item + " has " + *brace + ", but examples are shown as written");
+            CheckFrenchSpaces(language, file, item, example.get_ref<const std::string&>());
         }
     }
 }
@@ -341,6 +371,7 @@ void ContentChecker::CheckCategory(const std::string& language, const std::strin
             Report(file, name + " has " + *brace +
                              ", but the only placeholders are {turn} and {otherPlayer}");
         }
+        CheckFrenchSpaces(language, file, name, *text);
         const auto [first, fresh] = seen.emplace(*text, number);
         if (!fresh) {
             Report(file,

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace partida {
@@ -54,6 +55,8 @@ class ContentChecker {
     void LoadLevel(const nlohmann::json& entry, int number);
     void CheckColor(const nlohmann::json& entry, const char* member, const std::string& level);
 
+    void CheckFrenchSpaces(const std::string& language, const std::string& file,
+                           const std::string& name, std::string_view text);
     void CheckTexts(const std::string& language);
     void CheckExamples(const std::string& language);
     void CheckPhrases(const std::string& language);
