@@ -217,7 +217,7 @@ bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
         const auto path = word("an element path");
         return path && driven(driver_.Click(*path));
     }
-    if (command == "drag") {
+    if (command == "drag" || command == "fling") {
         const auto path = word("an element path");
         const auto dx = path ? word("DX") : std::nullopt;
         const auto dy = dx ? word("DY") : std::nullopt;
@@ -225,7 +225,10 @@ bool ScriptRunner::RunLine(std::string_view line, std::string& error) {
         const auto x = Number(*dx);
         const auto y = Number(*dy);
         if (!x || !y) return fail("needs numbers DX DY");
-        return driven(driver_.Drag(*path, static_cast<float>(*x), static_cast<float>(*y)));
+        const auto dxf = static_cast<float>(*x);
+        const auto dyf = static_cast<float>(*y);
+        return driven(command == "drag" ? driver_.Drag(*path, dxf, dyf)
+                                        : driver_.Fling(*path, dxf, dyf));
     }
     if (command == "type" || command == "expect-text") {
         const auto path = word("an element path");

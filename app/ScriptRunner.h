@@ -18,7 +18,8 @@ class SceneDriver;
 //   load LAYOUT           loads a layout file under the scene's root
 //   wait S                runs frames of 1/60 s for S simulated seconds
 //   click PATH            presses and releases at the element's centre
-//   drag PATH DX DY       drags from the element's centre by DX, DY canvas units
+//   drag PATH DX DY       drags from the element's centre by DX, DY canvas units, then rests
+//   fling PATH DX DY      the same, lifting the finger while it moves: a list flings on
 //   type PATH TEXT        clicks the element (an input field takes the focus) and types TEXT
 //   key NAME              enter, backspace, delete, left, right, home, end or back
 //   expect-text PATH TEXT fails unless the element's label or field shows exactly TEXT

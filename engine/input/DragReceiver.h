@@ -9,6 +9,8 @@ namespace partida {
 class DragReceiver {
   public:
     virtual ~DragReceiver() = default;
+    // A press on it or below it, before any drag (a finger that stops a moving list).
+    virtual void OnPress() {}
     virtual void OnBeginDrag(const PointerData& /*pointer*/) {}
     virtual void OnDrag(const PointerData& pointer) = 0;
     virtual void OnEndDrag(const PointerData& pointer) = 0;

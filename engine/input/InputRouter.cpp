@@ -147,6 +147,7 @@ void InputRouter::Down(Vec2 position) {
     Element* hit = HitTest(position);
     click_ = Nearest<ClickReceiver>(hit);
     drag_ = Nearest<DragReceiver>(hit);
+    if (Component* drag = drag_.Live()) dynamic_cast<DragReceiver&>(*drag).OnPress();
     if (focus_.Live() && focus_.component != click_.component) Blur();
 }
 

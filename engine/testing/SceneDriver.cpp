@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
+#include "engine/ui/ScrollView.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,7 +112,18 @@ bool SceneDriver::Click(std::string_view path) {
     return true;
 }
 
+static_assert(static_cast<float>(SceneDriver::kRestSeconds) >= 2 * ScrollView::kFlingWindow,
+              "a rested drag leaves no motion in the fling window");
+
 bool SceneDriver::Drag(std::string_view path, float dx, float dy, int steps) {
+    return Move(path, dx, dy, steps, true);
+}
+
+bool SceneDriver::Fling(std::string_view path, float dx, float dy, int steps) {
+    return Move(path, dx, dy, steps, false);
+}
+
+bool SceneDriver::Move(std::string_view path, float dx, float dy, int steps, bool rest) {
     const auto center = CenterOf(path);
     if (!center) return false;
     steps = std::max(steps, 1);
@@ -122,6 +134,7 @@ bool SceneDriver::Drag(std::string_view path, float dx, float dy, int steps) {
         scene_.Input().PointerMove(*center + Vec2{dx * f, dy * f});
         Step();
     }
+    if (rest) StepSeconds(kRestSeconds);
     scene_.Input().PointerUp(*center + Vec2{dx, dy});
     Step();
     return true;

@@ -31,9 +31,11 @@ class SceneDriver {
 
     // Press and release at the element's centre: one frame.
     bool Click(std::string_view path);
-    // Press at the centre, move by (dx, dy) canvas units in `steps` moves one frame apart,
-    // release: steps + 2 frames.
+    // Press at the centre, move by (dx, dy) canvas units in `steps` moves one frame apart, rest
+    // kRestSeconds so that nothing flings, release.
     bool Drag(std::string_view path, float dx, float dy, int steps = 10);
+    // The same without the rest: the finger lifts while moving (steps + 2 frames).
+    bool Fling(std::string_view path, float dx, float dy, int steps = 10);
     // Clicks the element (an input field takes the focus), then types: two frames.
     bool Type(std::string_view path, std::string_view text);
     // One key to whatever has the focus: one frame.
@@ -47,8 +49,11 @@ class SceneDriver {
 
     const std::string& LastError() const { return error_; }
 
+    static constexpr double kRestSeconds = 0.2;
+
   private:
     Element* Shown(std::string_view path);
+    bool Move(std::string_view path, float dx, float dy, int steps, bool rest);
 
     Scene& scene_;
     FrameLoop& frames_;

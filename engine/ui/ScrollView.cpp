@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace partida {
 
@@ -37,6 +38,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
+    velocity_ = {};
     GetScene().ForceLayout();
     Bounds b;
     if (!Measure(b)) return;
@@ -70,33 +72,93 @@ void ScrollView::SetHorizontalNormalizedPosition(float position) {
 }
 
 void ScrollView::OnBeginDrag(const PointerData&) {
+    velocity_ = {};
+    samples_.clear();
+    movedThisFrame_ = {};
+    dragging_ = true;
     if (Element* content = Content()) dragStart_ = content->Transform().anchoredPosition;
 }
 
 void ScrollView::OnDrag(const PointerData& pointer) {
     Element* content = Content();
     if (!content) return;
+    const Vec2 before = content->Transform().anchoredPosition;
     const Vec2 moved = pointer.position - pointer.pressPosition;
     // Pointer units run down the screen; the content's run up.
     content->Transform().anchoredPosition =
         dragStart_ + Vec2{horizontal_ ? moved.x : 0.0f, vertical_ ? -moved.y : 0.0f};
     Clamp();
+    movedThisFrame_ += content->Transform().anchoredPosition - before;
 }
 
 void ScrollView::OnEndDrag(const PointerData& pointer) {
     OnDrag(pointer);
+    dragging_ = false;
+    float seconds = 0.0f;
+    Vec2 moved = movedThisFrame_;
+    for (const Sample& sample : samples_) {
+        seconds += sample.seconds;
+        moved += sample.moved;
+    }
+    samples_.clear();
+    movedThisFrame_ = {};
+    if (seconds <= 0.0f) return;
+    const Vec2 velocity = moved * (1.0f / seconds);
+    const float speed = std::hypot(velocity.x, velocity.y);
+    if (speed < kMinFlingSpeed) return;
+    velocity_ = velocity * (std::min(speed, kMaxFlingSpeed) / speed);
 }
 
 void ScrollView::OnWheel(Vec2 steps) {
+    velocity_ = {};
     MoveContent(
         {horizontal_ ? -steps.x * wheelStep_ : 0.0f, vertical_ ? -steps.y * wheelStep_ : 0.0f});
 }
 
-void ScrollView::MoveContent(Vec2 offset) {
+void ScrollView::OnFrame(float deltaSeconds) {
+    if (dragging_)
+        SampleDrag(deltaSeconds);
+    else if (IsFlinging())
+        Fling(deltaSeconds);
+}
+
+void ScrollView::OnDisable() {
+    dragging_ = false;
+    samples_.clear();
+    velocity_ = {};
+}
+
+// Keeps the moves of the last kFlingWindow seconds; a finger at rest adds empty frames.
+void ScrollView::SampleDrag(float deltaSeconds) {
+    samples_.push_back({deltaSeconds, movedThisFrame_});
+    movedThisFrame_ = {};
+    float seconds = 0.0f;
+    for (const Sample& sample : samples_)
+        seconds += sample.seconds;
+    while (samples_.size() > 1 && seconds - samples_.front().seconds >= kFlingWindow) {
+        seconds -= samples_.front().seconds;
+        samples_.erase(samples_.begin());
+    }
+}
+
+void ScrollView::Fling(float deltaSeconds) {
+    const Vec2 wanted = velocity_ * deltaSeconds;
+    const Vec2 moved = MoveContent(wanted);
+    // An edge stops the axis it was reached on.
+    if (std::abs(moved.x - wanted.x) > 0.01f) velocity_.x = 0.0f;
+    if (std::abs(moved.y - wanted.y) > 0.01f) velocity_.y = 0.0f;
+    velocity_ = velocity_ * std::pow(kDeceleration, deltaSeconds);
+    if (std::hypot(velocity_.x, velocity_.y) < kStopSpeed) velocity_ = {};
+    if (IsFlinging()) GetScene().NoteAnimating();
+}
+
+Vec2 ScrollView::MoveContent(Vec2 offset) {
     Element* content = Content();
-    if (!content) return;
+    if (!content) return {};
+    const Vec2 before = content->Transform().anchoredPosition;
     content->Transform().anchoredPosition += offset;
     Clamp();
+    return content->Transform().anchoredPosition - before;
 }
 
 void ScrollView::Clamp() {

@@ -6,14 +6,25 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
 
+#include <vector>
+
 namespace partida {
 
 // Scrolls `content` inside `viewport` (its own element unless set; put a ClipArea on it to
 // clip) by dragging and by the wheel, along the axes allowed, never past the content's edges.
-// The normalized position is 0 at the left/bottom and 1 at the right/top. The content is
-// expected to be a child of the viewport.
+// A drag let go while moving flings on: the speed of its last kFlingWindow seconds, slowing to
+// kDeceleration of itself each second, stopped by an edge, a new press, the wheel or a set
+// position. The normalized position is 0 at the left/bottom and 1 at the right/top. The
+// content is expected to be a child of the viewport.
 class ScrollView : public Component, public DragReceiver, public WheelReceiver {
   public:
+    static constexpr float kFlingWindow = 0.1f;
+    static constexpr float kDeceleration = 0.135f;
+    // Canvas units a second: slower releases do not fling, and a fling ends below kStopSpeed.
+    static constexpr float kMinFlingSpeed = 200.0f;
+    static constexpr float kMaxFlingSpeed = 8000.0f;
+    static constexpr float kStopSpeed = 20.0f;
+
     Element* Content() const { return content_.Get(); }
     Element* Viewport() const;
     Vec2 NormalizedPosition() const;
@@ -24,14 +35,24 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position);
 
+    void OnPress() override { velocity_ = {}; }
     void OnBeginDrag(const PointerData& pointer) override;
     void OnDrag(const PointerData& pointer) override;
     void OnEndDrag(const PointerData& pointer) override;
     void OnWheel(Vec2 steps) override;
+    bool IsFlinging() const { return velocity_ != Vec2{}; }
 
     static void Describe(TypeBuilder<ScrollView>& type);
 
+  protected:
+    void OnFrame(float deltaSeconds) override;
+    void OnDisable() override;
+
   private:
+    struct Sample {
+        float seconds = 0.0f;
+        Vec2 moved;
+    };
     struct Bounds {
         Vec2 contentMin;
         Vec2 contentSize;
@@ -39,8 +60,11 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
         Vec2 viewSize;
     };
     bool Measure(Bounds& bounds) const;
-    void MoveContent(Vec2 offset);
+    // Moves the content, clamped; what it really moved.
+    Vec2 MoveContent(Vec2 offset);
     void Clamp();
+    void SampleDrag(float deltaSeconds);
+    void Fling(float deltaSeconds);
 
     Ref<Element> content_;
     Ref<Element> viewport_;
@@ -48,6 +72,10 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     bool vertical_ = true;
     float wheelStep_ = 120.0f;
     Vec2 dragStart_;
+    bool dragging_ = false;
+    Vec2 movedThisFrame_;
+    std::vector<Sample> samples_;
+    Vec2 velocity_;
 };
 
 } // namespace partida

@@ -158,6 +158,49 @@ TEST_F(InputRoutingTest, ThePressedButtonDrawsDarkerUntilReleasedMovedOffOrDragg
     ui.Step();
 }
 
+TEST_F(InputRoutingTest, AListLetGoWhileMovingFlingsOnUntilItSlowsDownOrMeetsAnEdge) {
+    auto* list = ui.Get<ScrollView>("Widgets/List");
+    const char* row = "Widgets/List";
+    auto settle = [&] {
+        for (int frame = 0; frame < 600 && list->IsFlinging(); ++frame)
+            ui.Step();
+    };
+
+    // 5 units a frame is 300 a second: it runs on about as far again as half that speed lasts.
+    ASSERT_TRUE(ui.Driver().Fling(row, 0.0f, -30.0f, 6));
+    // 30 of the 300 hidden units while the finger was down, and the release frame's few on.
+    EXPECT_LT(list->VerticalNormalizedPosition(), 0.9f);
+    EXPECT_GT(list->VerticalNormalizedPosition(), 0.86f);
+    EXPECT_TRUE(list->IsFlinging());
+    settle();
+    EXPECT_FALSE(list->IsFlinging());
+    const float settled = list->VerticalNormalizedPosition();
+    EXPECT_GT(settled, 0.3f);
+    EXPECT_LT(settled, 0.6f) << "about 150 units further";
+    ui.Step(30);
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), settled) << "and then it rests";
+
+    ASSERT_TRUE(ui.Driver().Fling(row, 0.0f, -150.0f, 3));
+    settle();
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.0f) << "the bottom edge stops it";
+
+    list->SetVerticalNormalizedPosition(1.0f);
+    ASSERT_TRUE(ui.Driver().Fling(row, 0.0f, -30.0f, 6));
+    ui.Step(3);
+    Input().PointerDown(Center("Widgets/List"));
+    ui.Step();
+    EXPECT_FALSE(list->IsFlinging()) << "a finger on the list stops it";
+    const float held = list->VerticalNormalizedPosition();
+    ui.Step(10);
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), held);
+    Input().PointerUp(Center("Widgets/List"));
+    ui.Step();
+    Take();
+
+    ui.Drag(row, 0.0f, -60.0f, 3);
+    EXPECT_FALSE(list->IsFlinging()) << "a finger that rests before it lifts does not fling";
+}
+
 TEST_F(InputRoutingTest, WhatTheViewportClipsAwayCannotBeHit) {
     // Row 4 lies below the 300-unit viewport until the list is scrolled.
     const Vec2 row4 = Center("Widgets/List/Viewport/Content/Row[4]");
