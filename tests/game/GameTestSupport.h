@@ -19,6 +19,12 @@
 
 namespace partida::gametest {
 
+// The version check's fallback line. Tests have no configuration server, and the line comes
+// whenever the app services' worker thread has answered, so no test can pin it to a frame.
+inline bool IsRemoteConfigFallback(const LogCapture::Line& line) {
+    return line.text.find("configuración remota") != std::string::npos;
+}
+
 inline std::filesystem::path GameFixture() {
     return PARTIDA_TEST_FIXTURES "/game";
 }

@@ -100,12 +100,11 @@ class BoardLaunch {
         return done();
     }
 
-    // The warning and error lines, one a line, but the remote configuration's, which has no
-    // server in tests.
+    // The warning and error lines, one a line, but the remote configuration's fallback.
     std::string Problems() const {
         std::string text;
         for (const LogCapture::Line& line : ui.Log().Lines()) {
-            if (line.level != LogLevel::Info && line.text.find("remota") == std::string::npos)
+            if (line.level != LogLevel::Info && !gametest::IsRemoteConfigFallback(line))
                 text += line.text + "\n";
         }
         return text;

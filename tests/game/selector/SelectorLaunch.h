@@ -124,11 +124,13 @@ class SelectorLaunch {
     Element& Pages() const { return *ui.Find(kPages); }
 
     RecordingAnalytics& Events() { return ui.Analytics(); }
-    // The warning and error lines about the selector's layouts at launch, and every one since.
+    // The warning and error lines about the selector's layouts at launch, and every one since
+    // but the remote configuration's fallback.
     std::string Problems() const {
         std::string text = launchProblems_;
         for (const LogCapture::Line& line : ui.Log().Lines()) {
-            if (line.level != LogLevel::Info) text += line.text + "\n";
+            if (line.level != LogLevel::Info && !gametest::IsRemoteConfigFallback(line))
+                text += line.text + "\n";
         }
         return text;
     }
