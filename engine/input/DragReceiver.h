@@ -9,8 +9,9 @@ namespace partida {
 class DragReceiver {
   public:
     virtual ~DragReceiver() = default;
-    // A press on it or below it, before any drag (a finger that stops a moving list).
-    virtual void OnPress() {}
+    // A press on it or below it, before any drag. True when the press only stops a motion (a
+    // finger on a moving list), so it clicks nothing.
+    virtual bool OnPress() { return false; }
     virtual void OnBeginDrag(const PointerData& /*pointer*/) {}
     virtual void OnDrag(const PointerData& pointer) = 0;
     virtual void OnEndDrag(const PointerData& pointer) = 0;

@@ -147,7 +147,8 @@ void InputRouter::Down(Vec2 position) {
     Element* hit = HitTest(position);
     click_ = Nearest<ClickReceiver>(hit);
     drag_ = Nearest<DragReceiver>(hit);
-    if (Component* drag = drag_.Live()) dynamic_cast<DragReceiver&>(*drag).OnPress();
+    if (Component* drag = drag_.Live(); drag && dynamic_cast<DragReceiver&>(*drag).OnPress())
+        click_ = {};
     if (focus_.Live() && focus_.component != click_.component) Blur();
 }
 

@@ -71,6 +71,12 @@ void ScrollView::SetHorizontalNormalizedPosition(float position) {
     horizontal_ = wasHorizontal;
 }
 
+bool ScrollView::OnPress() {
+    const bool stopped = IsFlinging();
+    velocity_ = {};
+    return stopped;
+}
+
 void ScrollView::OnBeginDrag(const PointerData&) {
     velocity_ = {};
     samples_.clear();

@@ -35,7 +35,7 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position);
 
-    void OnPress() override { velocity_ = {}; }
+    bool OnPress() override;
     void OnBeginDrag(const PointerData& pointer) override;
     void OnDrag(const PointerData& pointer) override;
     void OnEndDrag(const PointerData& pointer) override;

@@ -195,7 +195,9 @@ TEST_F(InputRoutingTest, AListLetGoWhileMovingFlingsOnUntilItSlowsDownOrMeetsAnE
     EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), held);
     Input().PointerUp(Center("Widgets/List"));
     ui.Step();
-    Take();
+    EXPECT_EQ(Take(), Hits{}) << "nor does that touch click the row under it";
+    ui.Click("Widgets/List");
+    EXPECT_EQ(Take().size(), 1u) << "the next tap on a list at rest does";
 
     ui.Drag(row, 0.0f, -60.0f, 3);
     EXPECT_FALSE(list->IsFlinging()) << "a finger that rests before it lifts does not fling";
