@@ -87,10 +87,31 @@ Rect DrawListRenderer::FitPicture(const DrawCommand& command, const Rect& pixels
     return fitted;
 }
 
+// A plain colour over the whole canvas, outside any clip, is a screen's backdrop or a popup's
+// dimming: it runs on into the bars, so a window of another shape keeps the screen's colours.
+bool DrawListRenderer::IsBackdrop(const DrawCommand& command) const {
+    const Rect& r = command.rect;
+    return !command.picture && command.cornerRadius <= 0.0f && command.rotation == 0.0f &&
+           command.fillAmount >= 1.0f && clips_.size() == 1 && r.x <= 0.0f && r.y <= 0.0f &&
+           r.x + r.width >= DrawList::kCanvasWidth && r.y + r.height >= DrawList::kCanvasHeight;
+}
+
+void DrawListRenderer::DrawBackdrop(const DrawCommand& command) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b), Channel(command.color.a * command.opacity));
+    SDL_RenderFillRect(&renderer_, nullptr);
+    ApplyClip(clips_.back());
+}
+
 void DrawListRenderer::DrawImage(const DrawCommand& command) {
     const Rect pixels = viewport_.ToPixels(command.rect);
     const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
     if (command.color.a * command.opacity <= 0.0f || fill <= 0.0f) return;
+    if (IsBackdrop(command)) {
+        DrawBackdrop(command);
+        return;
+    }
     if (!command.picture) {
         DrawRectangle(command, pixels);
         return;

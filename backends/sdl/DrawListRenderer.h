@@ -13,9 +13,10 @@ struct SDL_Vertex;
 
 namespace partida {
 
-// Draws the engine's draw list with an SDL renderer: the canvas placed by a viewport, black
-// bars around it, pictures tinted and cut by their fill amount, rounded colour rectangles,
-// text with its caret, and nested clips (each one inside the one before).
+// Draws the engine's draw list with an SDL renderer: the canvas placed by a viewport, bars
+// around it (black, or the colour of a plain backdrop over the whole canvas), pictures tinted
+// and cut by their fill amount, rounded colour rectangles, text with its caret, and nested
+// clips (each one inside the one before).
 class DrawListRenderer {
   public:
     DrawListRenderer(SDL_Renderer& renderer, FontCache& fonts);
@@ -44,6 +45,8 @@ class DrawListRenderer {
         float normalY = 0.0f;
     };
 
+    bool IsBackdrop(const DrawCommand& command) const;
+    void DrawBackdrop(const DrawCommand& command);
     void DrawImage(const DrawCommand& command);
     void DrawRectangle(const DrawCommand& command, const Rect& pixels);
     void DrawText(const DrawCommand& command);

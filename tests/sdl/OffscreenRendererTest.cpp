@@ -37,7 +37,7 @@ TEST_F(OffscreenRendererTest, DrawsTheTestLayout) {
     EXPECT_TRUE(Near(r.Pixel(870, 210), Color{40 / 255.0f, 120 / 255.0f, 230 / 255.0f, 1.0f}));
 }
 
-TEST(OffscreenRendererSizes, TheCanvasIsLetterboxedIntoAnyOutput) {
+TEST(OffscreenRendererSizes, TheCanvasIsLetterboxedIntoAnyOutputWithItsBackdropInTheBars) {
     const TestLayout layout(PARTIDA_TEST_FIXTURES);
     const DrawList list = layout.Build();
     for (const auto& [width, height] : {std::pair{450, 800}, std::pair{800, 800}}) {
@@ -50,9 +50,22 @@ TEST(OffscreenRendererSizes, TheCanvasIsLetterboxedIntoAnyOutput) {
         const int left = (width - static_cast<int>(1080 * scale)) / 2;
         EXPECT_TRUE(Near(small->Pixel(left + 5, height / 2), TestLayout::kBackground));
         if (left > 2) {
-            EXPECT_TRUE(Near(small->Pixel(left - 2, height / 2), Color::Black())) << "a bar";
+            EXPECT_TRUE(Near(small->Pixel(left - 2, height / 2), TestLayout::kBackground))
+                << "a bar, in the colour of the full-canvas backdrop";
         }
     }
+
+    auto wide = OffscreenRenderer::Create(800, 800);
+    ASSERT_NE(wide, nullptr);
+    DrawList card;
+    DrawCommand rounded;
+    rounded.rect = Rect{0, 0, 1080, 1920};
+    rounded.color = TestLayout::kBackground;
+    rounded.cornerRadius = 40.0f;
+    card.Add(rounded);
+    wide->Render(card);
+    EXPECT_TRUE(Near(wide->Pixel(5, 400), Color::Black())) << "only a plain rectangle bleeds";
+    EXPECT_TRUE(Near(wide->Pixel(400, 400), TestLayout::kBackground));
 }
 
 TEST_F(OffscreenRendererTest, TheLayoutCutsBarsAndClipsTheScrollView) {
