@@ -11,7 +11,7 @@
 #include "game/remote/UpdatePopup.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/LoadingScreen.h"
-#include "game/startup/ScreenComponents.h"
+#include "game/startup/NavigationController.h"
 #include "game/ui/UiComponents.h"
 
 namespace partida {
@@ -19,11 +19,11 @@ namespace partida {
 void GameComponents::Register(ComponentRegistry& registry) {
     UiComponents::Register(registry);
     PopupComponents::Register(registry);
-    ScreenComponents::Register(registry);
     MenuComponents::Register(registry);
     SelectorComponents::Register(registry);
     BoardComponents::Register(registry);
     ModeComponents::Register(registry);
+    registry.Add<NavigationController>("NavigationController");
     registry.Add<TextManager>("TextManager");
     registry.Add<GameManager>("GameManager");
     registry.Add<LoadingScreen>("LoadingScreen");

@@ -2,7 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/board/Board.h"
+#include "game/board/BoardController.h"
 #include "game/board/Card.h"
+#include "game/board/LeaderboardController.h"
 #include "game/board/LeaderboardOtherPlayer.h"
 #include "game/board/PlayerChip.h"
 #include "game/board/PlayerPodium.h"
@@ -12,6 +14,8 @@
 namespace partida {
 
 void BoardComponents::Register(ComponentRegistry& registry) {
+    registry.Add<BoardController>("BoardController");
+    registry.Add<LeaderboardController>("LeaderboardController");
     registry.Add<PlayerTurn>("PlayerTurn");
     registry.Add<Waypoint>("Waypoint");
     registry.Add<PlayerChip>("PlayerChip");
