@@ -97,6 +97,7 @@ class SceneGame final : public DesktopLoop::Game {
 
 int DesktopProgram::Run(const std::filesystem::path& programPath) {
     HeadlessPlatform::Options settings = options_.PlatformOptions(programPath);
+    settings.pacing = CompletionQueue::Pacing::RealTime;
     HeadlessPlatform base(std::move(settings));
     SdlDevice device(PARTIDA_VERSION, options_.safeArea);
     Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),

@@ -12,39 +12,30 @@
 #include "backends/sdl/SnapshotCommand.h"
 #endif
 
-#include <chrono>
 #include <cmath>
 #include <iostream>
-#include <random>
 #include <string>
-#include <thread>
 
 namespace partida {
 
 namespace {
 
-constexpr auto kStartLimit = std::chrono::seconds(60);
+// Simulated seconds the first screen may take to open before the run counts as failed.
+constexpr double kStartLimitSeconds = 60.0;
 
 bool Started() {
     const LoadingScreen* loading = LoadingScreen::Instance();
     return !loading || loading->GameStarted();
 }
 
-// Frames run far faster than real time here, while the app services report from a worker
-// thread in real time: until the first screen is open, each frame also gives that thread a
-// moment, and the wait is bounded by the clock rather than by frames.
 bool StepUntilStarted(FrameLoop& frames) {
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    while (!Started()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            Log::Error("The first screen did not open within " +
-                       std::to_string(kStartLimit.count()) + " s.");
-            return false;
-        }
+    const auto limit = static_cast<long>(kStartLimitSeconds / FrameLoop::kFixedFrameSeconds);
+    for (long frame = 0; frame < limit && !Started(); ++frame)
         frames.Step(FrameLoop::kFixedFrameSeconds);
-        if (!Started()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    if (Started()) return true;
+    Log::Error("The first screen did not open within " +
+               std::to_string(static_cast<int>(kStartLimitSeconds)) + " s.");
+    return false;
 }
 
 } // namespace

@@ -32,7 +32,7 @@ HeadlessPlatform::HeadlessPlatform(Options options)
                                        : std::make_unique<LocalAppServices>()),
       remoteConfig_(options.remoteConfig ? std::move(options.remoteConfig)
                                          : std::make_unique<DefaultRemoteConfig>()),
-      frames_(scheduler_) {
+      frames_(scheduler_, options.pacing) {
     if (options.logToStderr) logger_.AddSink(stderrSink_);
     if (options.sink) logger_.AddSink(*options.sink);
     // The store may log while it opens, so a platform is installed before it is made.
@@ -47,11 +47,9 @@ HeadlessPlatform::HeadlessPlatform(Options options)
     scope_.reset();
     platform_ = std::move(ready);
     scope_ = std::make_unique<Platform::Scope>(*platform_);
-    frames_.AddListener(*remoteConfig_);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
-    frames_.RemoveListener(*remoteConfig_);
     scope_.reset();
 }
 

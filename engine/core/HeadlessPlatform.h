@@ -23,7 +23,8 @@ namespace partida {
 
 // Every platform service without a window: the headless program and the tests run on it. With
 // a data folder it keeps preferences in SQLite and analytics in a JSON-lines file; without one
-// both live in memory (a recording analytics sink). Installed for its lifetime.
+// both live in memory (a recording analytics sink). Installed for its lifetime. Its frames are
+// in lockstep unless told otherwise: a run is a function of its inputs, not of the machine.
 class HeadlessPlatform {
   public:
     struct Options {
@@ -34,6 +35,9 @@ class HeadlessPlatform {
         // both from the first line on (opening the store may already log).
         bool logToStderr = false;
         LogSink* sink = nullptr;
+        // Lockstep: work done elsewhere completes at a fixed frame, so runs replay exactly; a
+        // window keeps real time.
+        CompletionQueue::Pacing pacing = CompletionQueue::Pacing::Lockstep;
         // Replacements for tests; left empty, the defaults above are used.
         std::unique_ptr<PreferenceStore> prefs;
         std::unique_ptr<AppServices> appServices;

@@ -17,6 +17,7 @@ void FrameLoop::Step(float deltaSeconds) {
     ++frameIndex_;
     totalSeconds_ += deltaSeconds_;
     scheduler_.BeginFrame(frameIndex_, deltaSeconds_);
+    completions_.DeliverDue();
     for (FrameListener* listener : listeners_)
         listener->BeginFrame();
     for (FrameListener* listener : listeners_)

@@ -1,30 +1,37 @@
 #include "engine/services/CurlRemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace partida {
 
 namespace {
 
-struct Download {
+// How often a transfer in flight looks whether it is abandoned.
+constexpr int kPollMilliseconds = 50;
+// Beyond the request's own time limit, for the thread to start and hand its answer over.
+constexpr std::chrono::milliseconds kHandOverMargin{1000};
+
+struct Transfer {
     std::string body;
     std::size_t limit = 0;
     bool tooLarge = false;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& download = *static_cast<Download*>(user);
+    auto& transfer = *static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (download.body.size() + bytes > download.limit) {
-        download.tooLarge = true;
+    if (transfer.body.size() + bytes > transfer.limit) {
+        transfer.tooLarge = true;
         return 0; // aborts the transfer
     }
-    download.body.append(data, bytes);
+    transfer.body.append(data, bytes);
     return bytes;
 }
 
@@ -33,63 +40,94 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Runs one transfer to its end or until `abandon` is set; the transfer's own result.
+CURLcode Perform(CURL* easy, const std::atomic<bool>& abandon) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, easy);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running > 0 && !abandon) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+        if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    curl_multi_remove_handle(multi, easy);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 } // namespace
 
-CurlRemoteConfig::CurlRemoteConfig(Options options) : options_(std::move(options)) {
+CurlRemoteConfig::CurlRemoteConfig(Options options)
+    : options_(std::move(options)), self_(std::make_shared<CurlRemoteConfig*>(this)) {
     InitCurlOnce();
 }
 
 CurlRemoteConfig::~CurlRemoteConfig() {
-    if (worker_.joinable()) worker_.join();
+    StopWorker();
+}
+
+void CurlRemoteConfig::StopWorker() {
+    if (!worker_.joinable()) return;
+    abandon_ = true;
+    worker_.join();
+    abandon_ = false;
 }
 
 void CurlRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& /*app*/) {
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::thread([this] { Fetch(); });
+    auto ticket =
+        Platform::Current().Frames().Completions().Expect(options_.timeout + kHandOverMargin);
+    const std::weak_ptr<CurlRemoteConfig*> self = self_;
+    if (options_.url.empty()) {
+        ticket.Post([this] { Complete({ConfigOrigin::Default}); });
+        return;
+    }
+    StopWorker();
+    worker_ = std::thread([this, ticket, self] {
+        Answer answer = Download();
+        ticket.Post([self, answer = std::move(answer)] {
+            if (const auto alive = self.lock()) (*alive)->Finish(answer);
+        });
+    });
 }
 
 std::string CurlRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
-    std::lock_guard lock(mutex_);
     const auto found = settings_.find(key);
     return found == settings_.end() ? std::string(fallback) : found->second;
 }
 
-void CurlRemoteConfig::Fetch() {
-    if (options_.url.empty()) {
-        Complete({ConfigOrigin::Default});
-        return;
-    }
-    std::string body;
-    std::string reason;
+void CurlRemoteConfig::Finish(const Answer& answer) {
     Settings fetched;
-    if (Download(body, reason) && Parse(body, fetched)) {
-        StoreCache(body);
-        Use(std::move(fetched));
+    if (answer.ok && Parse(answer.body, fetched)) {
+        StoreCache(answer.body);
+        settings_ = std::move(fetched);
         Complete({ConfigOrigin::Remote});
         return;
     }
-    if (reason.empty()) reason = "the answer is not a JSON object";
-    Log::Info("Remote configuration not fetched: " + reason);
-    std::ifstream cache(options_.cacheFile, std::ios::binary);
-    std::ostringstream cached;
-    cached << cache.rdbuf();
-    Settings fromCache;
-    if (cache && Parse(cached.str(), fromCache)) {
-        Use(std::move(fromCache));
+    Log::Info("Remote configuration not fetched: " +
+              (answer.ok ? std::string("the answer is not a JSON object") : answer.reason));
+    Settings cached;
+    if (ReadCache(cached)) {
+        settings_ = std::move(cached);
         Complete({ConfigOrigin::Cached});
         return;
     }
     Complete({ConfigOrigin::Default});
 }
 
-bool CurlRemoteConfig::Download(std::string& body, std::string& reason) const {
+CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
+    Answer answer;
     CURL* curl = curl_easy_init();
     if (!curl) {
-        reason = "no HTTP client";
-        return false;
+        answer.reason = "no HTTP client";
+        return answer;
     }
-    struct Download download;
-    download.limit = options_.maxBytes;
+    Transfer transfer;
+    transfer.limit = options_.maxBytes;
     curl_easy_setopt(curl, CURLOPT_URL, options_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -100,25 +138,37 @@ bool CurlRemoteConfig::Download(std::string& body, std::string& reason) const {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    const CURLcode result = Perform(curl, abandon_);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (download.tooLarge) {
-        reason = "the answer is larger than " + std::to_string(options_.maxBytes) + " bytes";
+    if (transfer.tooLarge) {
+        answer.reason = "the answer is larger than " + std::to_string(options_.maxBytes) + " bytes";
+    } else if (result != CURLE_OK) {
+        answer.reason = curl_easy_strerror(result);
+    } else if (status != 200) {
+        answer.reason = "HTTP status " + std::to_string(status);
+    } else {
+        answer.ok = true;
+        answer.body = std::move(transfer.body);
+    }
+    return answer;
+}
+
+bool CurlRemoteConfig::ReadCache(Settings& settings) const {
+    std::ifstream cache(options_.cacheFile, std::ios::binary);
+    if (!cache) return false;
+    // The cache obeys the limit of the answers it keeps.
+    std::string text(options_.maxBytes + 1, '\0');
+    cache.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(cache.gcount()));
+    if (text.size() > options_.maxBytes) {
+        Log::Info("Cached remote configuration ignored: larger than " +
+                  std::to_string(options_.maxBytes) + " bytes");
         return false;
     }
-    if (result != CURLE_OK) {
-        reason = curl_easy_strerror(result);
-        return false;
-    }
-    if (status != 200) {
-        reason = "HTTP status " + std::to_string(status);
-        return false;
-    }
-    body = std::move(download.body);
-    return true;
+    return Parse(text, settings);
 }
 
 bool CurlRemoteConfig::Parse(const std::string& text, Settings& settings) {
@@ -144,11 +194,6 @@ void CurlRemoteConfig::StoreCache(const std::string& body) const {
         if (!out) return;
     }
     std::filesystem::rename(partial, options_.cacheFile, error);
-}
-
-void CurlRemoteConfig::Use(Settings settings) {
-    std::lock_guard lock(mutex_);
-    settings_ = std::move(settings);
 }
 
 } // namespace partida

@@ -1,9 +1,13 @@
 #include "engine/services/DefaultRemoteConfig.h"
 
+#include "engine/core/Platform.h"
+#include "engine/frame/FrameLoop.h"
+
 namespace partida {
 
 void DefaultRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& /*app*/) {
-    Complete({ConfigOrigin::Default});
+    Platform::Current().Frames().Completions().Expect({}).Post(
+        [this] { Complete({ConfigOrigin::Default}); });
 }
 
 std::string DefaultRemoteConfig::GetString(std::string_view /*key*/,

@@ -7,20 +7,10 @@ void RemoteConfig::SubscribeFetchCompleted(FetchCompleted handler) {
 }
 
 void RemoteConfig::Complete(Response response) {
-    std::lock_guard lock(mutex_);
-    pending_.push_back(response);
-}
-
-void RemoteConfig::BeginFrame() {
-    std::vector<Response> ready;
-    {
-        std::lock_guard lock(mutex_);
-        ready.swap(pending_);
-    }
-    for (const Response& response : ready) {
-        for (const FetchCompleted& handler : handlers_)
-            handler(response);
-    }
+    // A handler may subscribe another; those hear the next fetch.
+    const std::vector<FetchCompleted> handlers = handlers_;
+    for (const FetchCompleted& handler : handlers)
+        handler(response);
 }
 
 } // namespace partida

@@ -24,15 +24,13 @@ class CurlRemoteConfigTest : public ::testing::Test {
         fs::create_directories(dir);
     }
 
-    // Fetches once and delivers the completion on this (main) thread.
+    // Fetches once: the answer is due at the next frame, which waits for it in lockstep.
     std::optional<ConfigOrigin> FetchWith(CurlRemoteConfig& config) {
         std::optional<ConfigOrigin> origin;
         config.SubscribeFetchCompleted([&](const RemoteConfig::Response& r) { origin = r.origin; });
         config.FetchAsync({}, {});
-        for (int i = 0; i < 4000 && !origin; ++i) {
-            ::usleep(1000);
-            config.BeginFrame();
-        }
+        EXPECT_FALSE(origin) << "never before the next frame";
+        platform.StepFrames(1);
         return origin;
     }
 
@@ -45,6 +43,8 @@ class CurlRemoteConfigTest : public ::testing::Test {
     }
 
     fs::path dir;
+    HeadlessPlatform platform{
+        HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources")};
 };
 
 TEST_F(CurlRemoteConfigTest, AGoodAnswerIsRemoteAndIsCached) {

@@ -47,20 +47,21 @@ TEST(JsonlAnalytics, WritesOneObjectPerLineOnceEnabled) {
                          R"({"name":"ExitMode_\"tod\"","params":{"minutes":0.1,"phrases":9}})"}));
 }
 
-TEST(LocalAppServices, ReportsItsOutcomeFromAWorkerThread) {
-    std::atomic<int> outcome{0};
-    std::string error;
-    {
-        LocalAppServices ok;
-        ok.InitializeAsync("production",
-                           [&](const AppServices::Result& r) { outcome = r.ok ? 1 : 2; });
-        LocalAppServices failing("no network");
-        failing.InitializeAsync("production", [&](const AppServices::Result& r) {
-            if (!r.ok) error = r.error;
-        });
-    }
-    EXPECT_EQ(outcome, 1);
-    EXPECT_EQ(error, "no network");
+TEST(LocalAppServices, ReportsItsOutcomeAtTheStartOfTheNextFrame) {
+    HeadlessPlatform platform(
+        HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources"));
+    LocalAppServices ok;
+    LocalAppServices failing("no network");
+    std::vector<std::string> outcomes;
+    ok.InitializeAsync("production", [&](const AppServices::Result& r) {
+        outcomes.push_back(r.ok ? "ok" : r.error);
+    });
+    failing.InitializeAsync("production", [&](const AppServices::Result& r) {
+        outcomes.push_back(r.ok ? "ok" : r.error);
+    });
+    EXPECT_TRUE(outcomes.empty());
+    platform.StepFrames(1);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"ok", "no network"})) << "in the order asked";
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "game/model/Example.h"
 #include "game/model/Level.h"
 #include "game/model/Player.h"
+#include "game/popups/ErrorPopup.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/LoadingScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,8 @@
 
 namespace partida::gametest {
 
-// The version check's fallback line. Tests have no configuration server, and the line comes
-// whenever the app services' worker thread has answered, so no test can pin it to a frame.
+// The version check's fallback line: tests have no configuration server, so every launch logs
+// it. Suites about other screens leave it out of the problems they judge.
 inline bool IsRemoteConfigFallback(const LogCapture::Line& line) {
     return line.text.find("configuración remota") != std::string::npos;
 }
@@ -40,6 +42,8 @@ struct GameStateReset {
         Avatar::ResetForTests();
         Level::ResetForTests();
         Example::ResetForTests();
+        ErrorPopup::ResetForTests();
+        LoadingScreen::ResetForTests();
     }
 };
 

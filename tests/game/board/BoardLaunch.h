@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../GameTestSupport.h"
+#include "../SceneLaunch.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/services/RecordingAnalytics.h"
@@ -26,9 +26,6 @@
 namespace partida::boardtest {
 
 inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed) {
-    gametest::GameStateReset::ResetAll();
-    ErrorPopup::ResetForTests();
-    LoadingScreen::ResetForTests();
     auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
     options.seed = seed;
     auto store = std::make_unique<MemoryPreferenceStore>();
@@ -40,33 +37,21 @@ inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std:
 
 // The real scene, started until the main menu is up, with a roster of its own and the board
 // screen at hand.
-class BoardLaunch {
+class BoardLaunch : public gametest::SceneLaunch {
   public:
     static constexpr const char* kBoard = "Scene/Board";
 
     explicit BoardLaunch(const std::vector<std::string>& names = {"Ana", "Luis"},
                          const std::string& language = "en_US", std::uint32_t seed = 7)
-        : ui(LaunchOptions(language, seed), GameComponents::Register) {
-        ui.Load("Layout/Scene");
-        for (int frame = 0; frame < 600 && !Shown("Scene/MainMenu"); ++frame)
-            ui.Step();
+        : SceneLaunch(LaunchOptions(language, seed)) {
+        Launch();
+        EXPECT_TRUE(Shown("Scene/MainMenu"));
         ui.StepSeconds(2.0);
         Player::GetPlayers().clear();
         for (const std::string& name : names)
             Player::AddPlayer(std::make_unique<Player>(name, 0));
         ui.Analytics().Clear();
         ui.Log().Clear();
-    }
-    ~BoardLaunch() {
-        gametest::GameStateReset::ResetAll();
-        LoadingScreen::ResetForTests();
-    }
-    BoardLaunch(const BoardLaunch&) = delete;
-    BoardLaunch& operator=(const BoardLaunch&) = delete;
-
-    bool Shown(std::string_view path) const {
-        const Element* element = ui.Find(path);
-        return element && element->ActiveInHierarchy();
     }
     static Level LevelOf(std::string_view id) {
         for (const Level& level : Level::GetLevels()) {
@@ -91,15 +76,6 @@ class BoardLaunch {
     Card& CardOf() const { return *Current().CardPopup(); }
     bool CardShown() const { return Current().CardPopup()->GetElement().ActiveInHierarchy(); }
 
-    // Steps until `done` holds, at most `seconds` of frames; false when it never did.
-    template <typename F> bool StepUntil(F done, double seconds = 30.0) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (done()) return true;
-            ui.Step();
-        }
-        return done();
-    }
-
     // The warning and error lines, one a line, but the remote configuration's fallback.
     std::string Problems() const {
         std::string text;
@@ -109,8 +85,6 @@ class BoardLaunch {
         }
         return text;
     }
-
-    mutable SceneHarness ui;
 };
 
 } // namespace partida::boardtest

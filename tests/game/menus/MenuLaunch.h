@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../GameTestSupport.h"
+#include "../SceneLaunch.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/services/DefaultRemoteConfig.h"
@@ -12,7 +12,6 @@
 #include "game/popups/ErrorPopup.h"
 #include "game/startup/GameScene.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,13 +34,7 @@ inline std::unique_ptr<PreferenceStore> StoreWith(const StoredValues& values) {
     return store;
 }
 
-inline void ResetSingletons() {
-    gametest::GameStateReset::ResetAll();
-    ErrorPopup::ResetForTests();
-}
-
 inline HeadlessPlatform::Options RealContent(const StoredValues& stored) {
-    ResetSingletons();
     auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
     options.prefs = StoreWith(stored);
     options.appServices = std::make_unique<LocalAppServices>();
@@ -51,26 +44,15 @@ inline HeadlessPlatform::Options RealContent(const StoredValues& stored) {
 
 // One launch of the real scene on the shipped content, run until the start-up has opened its
 // first screen and the loading overlay has faded away.
-class MenuLaunch {
+class MenuLaunch : public gametest::SceneLaunch {
   public:
-    explicit MenuLaunch(const StoredValues& stored = {})
-        : ui(RealContent(stored), GameComponents::Register) {
-        ui.Load(GameScene::kLayout);
-        const auto* overlay = ui.Get<OpacityGroup>("Scene/Loading");
-        // The app services answer on a worker thread: bound the wait in real time, not frames.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (overlay && overlay->BlocksInput() && std::chrono::steady_clock::now() < deadline)
-            ui.Step();
+    explicit MenuLaunch(const StoredValues& stored = {}) : SceneLaunch(RealContent(stored)) {
+        Launch();
+        EXPECT_TRUE(StepUntil([this] { return !Overlay().BlocksInput(); }))
+            << "the loading overlay never let input through";
         ui.Step();
     }
-    ~MenuLaunch() { ResetSingletons(); }
-    MenuLaunch(const MenuLaunch&) = delete;
-    MenuLaunch& operator=(const MenuLaunch&) = delete;
 
-    bool Shown(std::string_view path) const {
-        const Element* element = ui.Find(path);
-        return element && element->ActiveInHierarchy();
-    }
     RecordingAnalytics& Events() { return ui.Analytics(); }
     int Count(std::string_view event) { return Events().Count(event); }
 
@@ -88,8 +70,6 @@ class MenuLaunch {
         }
         return values;
     }
-
-    SceneHarness ui;
 };
 
 } // namespace partida::menutest

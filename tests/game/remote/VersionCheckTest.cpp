@@ -1,4 +1,4 @@
-#include "../startup/StartupScene.h"
+#include "../SceneLaunch.h"
 #include "engine/services/CurlRemoteConfig.h"
 #include "support/LocalHttpServer.h"
 
@@ -8,7 +8,7 @@
 namespace partida {
 namespace {
 
-using gametest::StartupScene;
+using gametest::SceneLaunch;
 using gametest::TempFolder;
 
 constexpr const char* kRemoteFailed =
@@ -39,7 +39,7 @@ class CheckedScene {
         return false;
     }
 
-    StartupScene game;
+    SceneLaunch game;
 
   private:
     static HeadlessPlatform::Options WithRemote(const std::string& url, const TempFolder& data) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../GameTestSupport.h"
+#include "../SceneLaunch.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/services/RecordingAnalytics.h"
@@ -13,7 +13,6 @@
 #include "game/startup/LoadingScreen.h"
 #include "game/startup/NavigationController.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,12 +20,6 @@
 namespace partida::selectortest {
 
 inline const std::filesystem::path kShippedResources = PARTIDA_SOURCE_DIR "/resources";
-
-inline void ResetSingletons() {
-    gametest::GameStateReset::ResetAll();
-    ErrorPopup::ResetForTests();
-    LoadingScreen::ResetForTests();
-}
 
 // The shipped content with another levels catalogue: every other entry is linked, not copied.
 class ContentWithLevels {
@@ -51,7 +44,6 @@ class ContentWithLevels {
 
 inline HeadlessPlatform::Options LaunchOptions(const std::filesystem::path& resources,
                                                const std::string& language) {
-    ResetSingletons();
     auto options = HeadlessPlatform::Options::WithResources(resources);
     auto store = std::make_unique<MemoryPreferenceStore>();
     store->SetInt("CarouselShown", 1);
@@ -62,7 +54,7 @@ inline HeadlessPlatform::Options LaunchOptions(const std::filesystem::path& reso
 
 // The real scene, started until the main menu is up and the loading overlay has faded, with
 // paths and shortcuts into the level selector and its information popup.
-class SelectorLaunch {
+class SelectorLaunch : public gametest::SceneLaunch {
   public:
     static constexpr const char* kSelector = "Scene/LevelSelector";
     static constexpr const char* kBoards = "Scene/LevelSelector/Safe/Lists/Boards";
@@ -72,12 +64,9 @@ class SelectorLaunch {
 
     explicit SelectorLaunch(const std::filesystem::path& resources = kShippedResources,
                             const std::string& language = "en_US")
-        : ui(LaunchOptions(resources, language), GameComponents::Register) {
-        ui.Load("Layout/Scene");
-        // The app services answer on a worker thread: bound the wait in real time.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Shown("Scene/MainMenu") && std::chrono::steady_clock::now() < deadline)
-            ui.Step();
+        : SceneLaunch(LaunchOptions(resources, language)) {
+        Launch();
+        EXPECT_TRUE(Shown("Scene/MainMenu"));
         ui.StepSeconds(3.0);
         // Other screens are not this suite's to judge: keep only what the launch said about ours.
         for (const LogCapture::Line& line : ui.Log().Lines()) {
@@ -87,14 +76,6 @@ class SelectorLaunch {
             if (ours && line.level != LogLevel::Info) launchProblems_ += line.text + "\n";
         }
         ui.Log().Clear();
-    }
-    ~SelectorLaunch() { ResetSingletons(); }
-    SelectorLaunch(const SelectorLaunch&) = delete;
-    SelectorLaunch& operator=(const SelectorLaunch&) = delete;
-
-    bool Shown(std::string_view path) const {
-        const Element* element = ui.Find(path);
-        return element && element->ActiveInHierarchy();
     }
     LevelSelectorController& Selector() const {
         return *NavigationController::Instance()->levelSelectorController;
@@ -134,8 +115,6 @@ class SelectorLaunch {
         }
         return text;
     }
-
-    mutable SceneHarness ui;
 
   private:
     std::string launchProblems_;

@@ -1,4 +1,4 @@
-#include "StartupScene.h"
+#include "../SceneLaunch.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/services/LocalAppServices.h"
 #include "engine/services/RecordingAnalytics.h"
@@ -11,7 +11,7 @@
 namespace partida {
 namespace {
 
-using gametest::StartupScene;
+using gametest::SceneLaunch;
 
 constexpr const char* kRemoteDefaults =
     "No se pudo obtener la configuración remota. Usando valores predeterminados.";
@@ -24,7 +24,7 @@ int LoadedInLines(const LogCapture& log) {
 }
 
 TEST(SceneStartup, TheRealSceneLoadsWithoutAProblemAndOpensTheLanguageScreen) {
-    StartupScene game;
+    SceneLaunch game;
     game.Launch();
     // Without an address the version check ends at once with the defaults, and says so.
     const int remoteDefaults = game.LogIndex(kRemoteDefaults) >= 0 ? 1 : 0;
@@ -59,7 +59,7 @@ TEST(SceneStartup, TheIntroMarkerAndAnEarlierLayoutChooseTheFirstScreen) {
         {1, true, "Scene/LanguageScreen"},
     };
     for (const Case& c : cases) {
-        StartupScene game;
+        SceneLaunch game;
         PreferenceStore& prefs = game.ui.Prefs();
         if (c.carouselShown) prefs.SetInt("CarouselShown", *c.carouselShown);
         prefs.SetString("language", "de_DE");
@@ -76,7 +76,7 @@ TEST(SceneStartup, TheIntroMarkerAndAnEarlierLayoutChooseTheFirstScreen) {
 }
 
 TEST(SceneStartup, TheOverlayCoversUntilTheBarIsFullThenFadesForHalfASecond) {
-    StartupScene game;
+    SceneLaunch game;
     game.Load();
     const Image& bar = *game.ui.Get<Image>("Scene/Loading/Bar/Fill");
     // Up while the bar fills, whenever the first screen opens meanwhile.
@@ -99,7 +99,7 @@ TEST(SceneStartup, TheOverlayCoversUntilTheBarIsFullThenFadesForHalfASecond) {
 }
 
 TEST(SceneStartup, ShowReplaysTheBarAndHideWaitsForItToFill) {
-    StartupScene game;
+    SceneLaunch game;
     game.Launch();
     ASSERT_TRUE(game.StepUntil([&] { return game.Uncovered(); }));
     LoadingScreen& loading = *game.ui.Get<LoadingScreen>("Scene/Loading");
@@ -120,7 +120,7 @@ TEST(SceneStartup, ShowReplaysTheBarAndHideWaitsForItToFill) {
 TEST(SceneStartup, FailedAppServicesAreReportedAndTheGameStillOpens) {
     auto options = gametest::ShippedContent();
     options.appServices = std::make_unique<LocalAppServices>("no network");
-    StartupScene game(std::move(options));
+    SceneLaunch game(std::move(options));
     game.Launch();
     EXPECT_TRUE(game.Shown("Scene/LanguageScreen"));
     EXPECT_GE(game.LogIndex("App services failed to initialize: no network"), 0);

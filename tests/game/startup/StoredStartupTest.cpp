@@ -1,4 +1,4 @@
-#include "StartupScene.h"
+#include "../SceneLaunch.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/content/TextManager.h"
 #include "game/model/StoredArrayCodec.h"
@@ -10,7 +10,7 @@
 namespace partida {
 namespace {
 
-using gametest::StartupScene;
+using gametest::SceneLaunch;
 using gametest::TempFolder;
 using Texts = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ TEST(StoredStartup, AStoreOfTheEarlierLayoutIsWipedOnTheRealStore) {
         store.SetString("PlayerAvatarsIdx", "AQAAAAA=");
     }
     {
-        StartupScene game(WithData(data.Path()));
+        SceneLaunch game(WithData(data.Path()));
         game.Launch();
         EXPECT_TRUE(game.Shown("Scene/LanguageScreen"));
         EXPECT_EQ(GameManager::lang, "en_US");
@@ -62,7 +62,7 @@ TEST(StoredStartup, MismatchedRosterArraysAreResetOnTheRealStore) {
             if (c.avatars) store.SetString("PlayerAvatarsIdx", *c.avatars);
         }
         {
-            StartupScene game(WithData(data.Path()));
+            SceneLaunch game(WithData(data.Path()));
             game.Launch();
             EXPECT_EQ(game.ui.Log().Count(
                           "Player data is corrupted or mismatched. Resetting saved player data."),
@@ -78,7 +78,7 @@ TEST(StoredStartup, MismatchedRosterArraysAreResetOnTheRealStore) {
 TEST(StoredStartup, TheRosterLanguageAndIntroMarkerComeBackOnTheNextLaunch) {
     TempFolder data;
     {
-        StartupScene game(WithData(data.Path()));
+        SceneLaunch game(WithData(data.Path()));
         game.Launch();
         Player::AddPlayer(std::make_unique<Player>("Zoë", 2));
         Player::AddPlayer(std::make_unique<Player>("A|B", 0));
@@ -86,7 +86,7 @@ TEST(StoredStartup, TheRosterLanguageAndIntroMarkerComeBackOnTheNextLaunch) {
         GameManager::ChangeLanguage("es_ES");
         StoredArrayCodec::SetBool("CarouselShown", true);
     }
-    StartupScene game(WithData(data.Path()));
+    SceneLaunch game(WithData(data.Path()));
     game.Launch();
     EXPECT_TRUE(game.Shown("Scene/MainMenu"));
     EXPECT_EQ(GameManager::lang, "es_ES");
@@ -98,7 +98,7 @@ TEST(StoredStartup, TheRosterLanguageAndIntroMarkerComeBackOnTheNextLaunch) {
 
 // The shipped content: every language's files load without a problem line.
 TEST(StoredStartup, TheShippedContentLoadsInEveryLanguage) {
-    StartupScene game;
+    SceneLaunch game;
     game.Launch();
     EXPECT_EQ(Avatar::GetAvatarCount(), 16);
     const std::vector<Level> levels = Level::GetLevels();
