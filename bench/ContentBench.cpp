@@ -2,6 +2,7 @@
 #include "game/content/TextManager.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -43,10 +44,7 @@ class Roster {
         for (const char* name : {"Ana", "Luis", "Eva", "Jon"})
             Player::AddPlayer(std::make_unique<Player>(name, 0));
     }
-    ~Roster() {
-        Player::ResetForTests();
-        GameManager::ResetForTests();
-    }
+    ~Roster() { GameState::Reset(); }
 };
 
 // A board draw: filter the free pool by board, draw, remove, fill both placeholders. A pool
@@ -82,7 +80,7 @@ void TextLookup(benchmark::State& state) {
     const std::string key = state.range(0) ? "level_classic_title" : "no_such_key";
     for (auto _ : state)
         benchmark::DoNotOptimize(GameManager::GetLocalizedText(key));
-    GameManager::ResetForTests();
+    GameState::Reset();
 }
 BENCHMARK(TextLookup)->Arg(1)->Arg(0);
 

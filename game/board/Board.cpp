@@ -21,12 +21,15 @@
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/Utils.h"
 
 namespace partida {
+
+Ref<Board>& Board::instance_ = GameState::Shared().board;
 namespace {
 
 // The card style of a category: the three hot grades share one.
@@ -36,21 +39,14 @@ std::string CardStyle(std::string_view category) {
 
 } // namespace
 
-Board::~Board() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void Board::OnCreate() {
     if (instance_ && instance_ != this && !instance_->IsDestroyed())
         instance_->GetElement().Destroy();
     instance_ = this;
+    if (cardPopup_) cardPopup_->SetBoard(*this);
     const Ref<Canvas> canvas = BoardController::RootCanvas(GetScene());
     if (cardSafeArea_) cardSafeArea_->canvas = canvas;
     if (howToPlaySafeArea_) howToPlaySafeArea_->canvas = canvas;
-}
-
-void Board::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void Board::OnFirstFrame() {
@@ -88,7 +84,7 @@ void Board::InstantiateTurn() {
         auto* entry = copy.GetComponent<PlayerTurn>();
         if (!entry) continue;
         entry->SetPlayer(*player);
-        turnList_.push_back(entry);
+        turnList_.emplace_back(entry);
     }
 }
 
@@ -101,23 +97,27 @@ void Board::InstantiateChips() {
         copy.SetActive(true);
         auto* chip = copy.GetComponent<PlayerChip>();
         if (!chip) continue;
+        chip->SetBoard(*this);
         chip->SetPlayer(*player);
-        chipList_.push_back(chip);
+        chipList_.emplace_back(chip);
     }
 }
 
 void Board::ChangeTurn() {
     if (chipList_.empty()) return;
     turn = (turn + 1) % static_cast<int>(chipList_.size());
-    for (std::size_t i = 0; i < turnList_.size(); ++i)
-        turnList_[i]->SetHighlighted(static_cast<int>(i) == turn);
+    for (std::size_t i = 0; i < turnList_.size(); ++i) {
+        if (turnList_[i]) turnList_[i]->SetHighlighted(static_cast<int>(i) == turn);
+    }
     canThrow = true;
     if (diceImage_) {
         if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(true);
     }
     if (cardPopup_) cardPopup_->GetElement().SetActive(false);
-    if (scrollRect_ && static_cast<std::size_t>(turn) < turnList_.size())
-        Utils::SnapTo(*scrollRect_, turnList_[static_cast<std::size_t>(turn)]->GetElement());
+    if (scrollRect_ && static_cast<std::size_t>(turn) < turnList_.size()) {
+        if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get())
+            Utils::SnapTo(*scrollRect_, entry->GetElement());
+    }
     Platform::Current().Device().Vibrate();
 }
 
@@ -144,7 +144,7 @@ Task Board::Roll() {
         co_await Task::Seconds(kFaceSeconds);
     }
     if (turn < 0 || static_cast<std::size_t>(turn) >= chipList_.size()) co_return;
-    chipList_[static_cast<std::size_t>(turn)]->Move(face);
+    if (PlayerChip* chip = chipList_[static_cast<std::size_t>(turn)].Get()) chip->Move(face);
 }
 
 int Board::CellCount() const {

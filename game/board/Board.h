@@ -32,13 +32,11 @@ class Board : public Component {
     static constexpr float kFaceSeconds = 0.05f;
     static constexpr std::string_view kFallbackDie = "classic";
 
-    ~Board() override;
-
     // The current board, or none.
-    static Board* Instance() { return instance_; }
+    static Board* Instance() { return instance_.Get(); }
 
     // Set by the board screen right after copying the template.
-    BoardController* boardController = nullptr;
+    Ref<BoardController> boardController;
     std::string boardId;
     Ref<SafeArea> safeArea;
     // Index of the player whose turn it is; -1 before the first turn.
@@ -59,8 +57,8 @@ class Board : public Component {
     int CellCount() const;
     // Where cell `cell` stands on screen (last layout pass); the start for a cell off the track.
     Vec2 CellPosition(int cell) const;
-    const std::vector<PlayerChip*>& Chips() const { return chipList_; }
-    const std::vector<PlayerTurn*>& Turns() const { return turnList_; }
+    const std::vector<Ref<PlayerChip>>& Chips() const { return chipList_; }
+    const std::vector<Ref<PlayerTurn>>& Turns() const { return turnList_; }
     const std::vector<PicturePtr>& DiceSides() const { return diceSides_; }
     float SecondsInBoard() const { return secsInBoard_; }
     Card* CardPopup() const { return cardPopup_.Get(); }
@@ -71,13 +69,12 @@ class Board : public Component {
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame(float deltaSeconds) override;
-    void OnDestroy() override;
 
   private:
     Task Roll();
     int DrawFace() const;
 
-    static inline Board* instance_ = nullptr;
+    static Ref<Board>& instance_;
 
     Ref<ScrollView> scrollRect_;
     Ref<SafeArea> howToPlaySafeArea_;
@@ -95,8 +92,8 @@ class Board : public Component {
     Ref<ScrollView> instructionsScroll_;
     Ref<LocalizedText> doneText_;
     Ref<Image> diceImage_;
-    std::vector<PlayerTurn*> turnList_;
-    std::vector<PlayerChip*> chipList_;
+    std::vector<Ref<PlayerTurn>> turnList_;
+    std::vector<Ref<PlayerChip>> chipList_;
     std::vector<PicturePtr> diceSides_;
     float secsInBoard_ = 0.0f;
 };

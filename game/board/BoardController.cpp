@@ -109,7 +109,7 @@ PicturePtr BoardController::GetBack(std::string_view name) const {
     return Find(backCards_, "Back", name);
 }
 
-void BoardController::ShowLeaderboard(const std::vector<PlayerChip*>& chips) {
+void BoardController::ShowLeaderboard(const std::vector<Ref<PlayerChip>>& chips) {
     LeaderboardController* leaderboard = leaderboardController_.Get();
     if (NavigationController* navigation = NavigationController::Instance();
         !leaderboard && navigation)

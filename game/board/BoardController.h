@@ -42,7 +42,7 @@ class BoardController final : public Component, public IGeneralContainer {
     // The picture stored under `name`; none, with an error line, when there is none.
     PicturePtr GetFront(std::string_view name) const;
     PicturePtr GetBack(std::string_view name) const;
-    void ShowLeaderboard(const std::vector<PlayerChip*>& chips);
+    void ShowLeaderboard(const std::vector<Ref<PlayerChip>>& chips);
 
     // The root drawing surface the navigation registry carries, else the scene root's.
     static Ref<Canvas> RootCanvas(const Scene& scene);

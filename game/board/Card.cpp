@@ -9,6 +9,10 @@
 
 namespace partida {
 
+void Card::SetBoard(Board& board) {
+    board_ = board;
+}
+
 void Card::SetPictures(PicturePtr front, PicturePtr back) {
     if (frontImage_) frontImage_->SetPicture(std::move(front));
     if (backImage_) backImage_->SetPicture(std::move(back));
@@ -37,7 +41,7 @@ void Card::ChangeState(CardState nextState) {
     state_ = nextState;
     if (button_) button_->SetInteractable(true);
     if (state_ != CardState::NONE) return;
-    if (Board* board = Board::Instance()) board->ChangeTurn();
+    if (Board* board = board_.Get()) board->ChangeTurn();
 }
 
 void Card::Play(std::string_view clip) {

@@ -11,6 +11,7 @@
 namespace partida {
 
 class AnimationPlayer;
+class Board;
 class Button;
 class Image;
 class Label;
@@ -29,6 +30,8 @@ class Card : public Component {
 
     void Click_Card();
     void ChangeState(CardState nextState);
+    // The board whose turn a discard passes.
+    void SetBoard(Board& board);
 
     static void Describe(TypeBuilder<Card>& type);
 
@@ -41,6 +44,7 @@ class Card : public Component {
     Ref<Label> backText_;
     Ref<Button> button_;
     Ref<AnimationPlayer> animator_;
+    Ref<Board> board_;
     CardState state_ = CardState::NONE;
 };
 

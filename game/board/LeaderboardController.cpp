@@ -15,7 +15,7 @@
 
 namespace partida {
 
-void LeaderboardController::Show(const std::vector<PlayerChip*>& players) {
+void LeaderboardController::Show(const std::vector<Ref<PlayerChip>>& players) {
     for (const Ref<Element>& panel : {otherPlayersContent_, firstPos_, secondPos_, thirdPos_}) {
         if (panel) Utils::ClearChildren(*panel);
     }
@@ -24,7 +24,7 @@ void LeaderboardController::Show(const std::vector<PlayerChip*>& players) {
     GetElement().GetComponentsInChildren(texts, true);
     for (LocalizedText* text : texts)
         text->SetText();
-    StartTask(ShowLeaderboard({players.begin(), players.end()}));
+    StartTask(ShowLeaderboard(players));
 }
 
 Task LeaderboardController::ShowLeaderboard(std::vector<Ref<PlayerChip>> players) {

@@ -17,7 +17,7 @@ class LeaderboardController final : public Component {
     static constexpr float kRevealSeconds = 0.5f;
 
     // Clears and shows the screen, then reveals the places of `players` (roster order).
-    void Show(const std::vector<PlayerChip*>& players);
+    void Show(const std::vector<Ref<PlayerChip>>& players);
     void Back_Click();
 
     // The chips of the last match, best first.

@@ -12,15 +12,19 @@
 
 namespace partida {
 
+void PlayerChip::SetBoard(Board& board) {
+    board_ = board;
+}
+
 void PlayerChip::SetPlayer(const Player& player) {
-    player_ = &player;
+    player_ = player;
     if (circle_) circle_->SetColor(player.color);
     if (avatar_) avatar_->SetPicture(Avatar::GetAvatarSprite(player.avatarIndex));
 }
 
 void PlayerChip::OnFirstFrame() {
     currentCell = 0;
-    Board* board = Board::Instance();
+    Board* board = board_.Get();
     if (!board || board->CellCount() == 0) return;
     // The board and its cells were copied this frame: lay them out before reading a place.
     GetScene().ForceLayout();
@@ -33,7 +37,7 @@ void PlayerChip::Move(int numberCells) {
 }
 
 bool PlayerChip::CheckGameOver() const {
-    const Board* board = Board::Instance();
+    const Board* board = board_.Get();
     return board && board->CellCount() == currentCell + 1;
 }
 
@@ -45,7 +49,7 @@ Task PlayerChip::Walk(int numberCells) {
         co_await StartTask(Step(currentCell + direction));
     }
     walking_ = false;
-    Board* board = Board::Instance();
+    Board* board = board_.Get();
     if (!board) co_return;
     if (CheckGameOver()) {
         board->GameOver();
@@ -55,7 +59,7 @@ Task PlayerChip::Walk(int numberCells) {
 }
 
 Task PlayerChip::Step(int nextCell) {
-    Board* board = Board::Instance();
+    Board* board = board_.Get();
     if (!board) co_return;
     const Vec2 target = board->CellPosition(nextCell);
     float elapsed = 0.0f;

@@ -4,11 +4,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
+#include "game/model/Player.h"
+
+#include <optional>
 
 namespace partida {
 
+class Board;
 class Image;
-class Player;
 
 // A player's token on the board's track. It walks one cell per step, eased, and bounces back
 // from the last cell; at the end of a walk it asks the current board for the card of its cell,
@@ -20,8 +23,11 @@ class PlayerChip : public Component {
     // The cell the chip stands on; during a walk, the last cell fully reached.
     int currentCell = 0;
 
-    const Player* GetPlayer() const { return player_; }
+    // The player as the match started; none before SetPlayer.
+    const Player* GetPlayer() const { return player_ ? &*player_ : nullptr; }
     void SetPlayer(const Player& player);
+    // The board the chip walks on and reports to.
+    void SetBoard(Board& board);
     const Image* Circle() const { return circle_.Get(); }
     const Image* Avatar() const { return avatar_.Get(); }
     bool IsWalking() const { return walking_; }
@@ -40,7 +46,8 @@ class PlayerChip : public Component {
     Task Step(int nextCell);
     void PlaceAt(Vec2 position);
 
-    const Player* player_ = nullptr;
+    std::optional<Player> player_;
+    Ref<Board> board_;
     Ref<Image> circle_;
     Ref<Image> avatar_;
     Vec2 position_;

@@ -9,7 +9,7 @@
 namespace partida {
 
 void PlayerTurn::SetPlayer(const Player& player) {
-    player_ = &player;
+    player_ = player;
     if (circle_) circle_->SetColor(player.color);
     if (avatar_) avatar_->SetPicture(Avatar::GetAvatarSprite(player.avatarIndex));
     if (text_) text_->SetText(player.playerName);

@@ -3,13 +3,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
+#include "game/model/Player.h"
+
+#include <optional>
 
 namespace partida {
 
 class Image;
 class Label;
 class OpacityGroup;
-class Player;
 
 // One entry of a turn strip: the player's colour circle, avatar and name. The screen that owns
 // the strip dims every entry but the current player's through SetHighlighted.
@@ -17,8 +19,8 @@ class PlayerTurn : public Component {
   public:
     static constexpr float kDimmedAlpha = 0.4f;
 
-    // The roster entry shown; the roster outlives every strip built from it.
-    const Player* GetPlayer() const { return player_; }
+    // The player shown, as the strip was built; none before SetPlayer.
+    const Player* GetPlayer() const { return player_ ? &*player_ : nullptr; }
     void SetPlayer(const Player& player);
     void SetHighlighted(bool highlighted);
     float Alpha() const;
@@ -26,7 +28,7 @@ class PlayerTurn : public Component {
     static void Describe(TypeBuilder<PlayerTurn>& type);
 
   private:
-    const Player* player_ = nullptr;
+    std::optional<Player> player_;
     Ref<Image> circle_;
     Ref<Image> avatar_;
     Ref<Label> text_;

@@ -8,11 +8,14 @@
 #include "engine/services/AnalyticsService.h"
 #include "game/content/PhraseFile.h"
 #include "game/model/Player.h"
+#include "game/startup/GameState.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace partida {
+
+Ref<TextManager>& TextManager::instance_ = GameState::Shared().textManager;
 
 namespace {
 
@@ -37,10 +40,6 @@ std::size_t RandomIndex(std::size_t size) {
 }
 
 } // namespace
-
-TextManager::~TextManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
 
 bool TextManager::Register() {
     if (instance_) return false;

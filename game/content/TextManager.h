@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/content/PhrasePool.h"
 
 #include <functional>
@@ -18,14 +19,14 @@ namespace partida {
 class TextManager final : public Component {
   public:
     TextManager() = default;
-    ~TextManager() override;
     TextManager(const TextManager&) = delete;
     TextManager& operator=(const TextManager&) = delete;
 
     // The registered instance, or none before the creation step.
-    static TextManager* Instance() { return instance_; }
+    static TextManager* Instance() { return instance_.Get(); }
 
-    // Registers this instance unless one is already registered; false for a later one.
+    // Registers this instance unless one is already registered; false for a later one. Only a
+    // component on an element can be registered.
     bool Register();
 
     // Loads "Texts/LocalizedPhrases/" + lang, refilling the pool of every category in the file.
@@ -55,7 +56,7 @@ class TextManager final : public Component {
     static std::string RandomPlayer(int turn);
     static std::string RandomPlayer(std::string_view playerName);
 
-    static inline TextManager* instance_ = nullptr;
+    static Ref<TextManager>& instance_;
     Categories allCategories;
     Categories freeCategories;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "game/model/AvatarInfo.h"
+#include "game/startup/GameState.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kAvatarsFile = "Parameters/AvatarsInfo";
 } // namespace
 
-std::vector<Avatar> Avatar::avatars;
+std::vector<Avatar>& Avatar::avatars = GameState::Shared().avatars;
 
 Task Avatar::LoadAvatars() {
     Log::Info("Loading avatars");
@@ -53,10 +54,6 @@ PicturePtr Avatar::GetAvatarSprite(int idx) {
 
 int Avatar::GetAvatarCount() {
     return static_cast<int>(avatars.size());
-}
-
-void Avatar::ResetForTests() {
-    avatars.clear();
 }
 
 } // namespace partida

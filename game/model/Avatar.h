@@ -21,12 +21,10 @@ class Avatar {
     static PicturePtr GetAvatarSprite(int idx);
     static int GetAvatarCount();
 
-    static void ResetForTests();
-
   private:
     static const Avatar* Find(int idx);
 
-    static std::vector<Avatar> avatars;
+    static std::vector<Avatar>& avatars;
 };
 
 } // namespace partida

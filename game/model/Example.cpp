@@ -5,6 +5,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/content/JsonFile.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 
 namespace partida {
 
@@ -22,6 +23,10 @@ std::optional<std::vector<std::string>> ReadTexts(const nlohmann::ordered_json& 
 }
 
 } // namespace
+
+std::optional<std::string>& Example::lang = GameState::Shared().examplesLanguage;
+std::unordered_map<std::string, std::vector<std::string>>& Example::examples =
+    GameState::Shared().examples;
 
 std::vector<std::string> Example::GetValues(std::string_view key, std::string_view language) {
     auto found = examples.find(std::string(key));
@@ -56,11 +61,6 @@ void Example::LoadExamples() {
         }
         examples.insert_or_assign(exampleKey, std::move(*texts));
     }
-}
-
-void Example::ResetForTests() {
-    lang.reset();
-    examples.clear();
 }
 
 } // namespace partida

@@ -16,13 +16,11 @@ class Example {
     // The texts of `key` in page order; empty when the file does not hold the key.
     static std::vector<std::string> GetValues(std::string_view key, std::string_view language);
 
-    static void ResetForTests();
-
   private:
     static void LoadExamples();
 
-    static inline std::optional<std::string> lang;
-    static inline std::unordered_map<std::string, std::vector<std::string>> examples;
+    static std::optional<std::string>& lang;
+    static std::unordered_map<std::string, std::vector<std::string>>& examples;
 };
 
 } // namespace partida

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "game/model/LevelInfo.h"
+#include "game/startup/GameState.h"
 #include "game/ui/Utils.h"
 
 namespace partida {
@@ -11,7 +12,8 @@ namespace {
 constexpr const char* kLevelsFile = "Parameters/LevelsInfo";
 } // namespace
 
-std::optional<nlohmann::ordered_map<std::string, Level>> Level::levels;
+std::optional<nlohmann::ordered_map<std::string, Level>>& Level::levels =
+    GameState::Shared().levels;
 
 Task Level::LoadLevels() {
     if (levels) co_return;
@@ -55,10 +57,6 @@ std::vector<Level> Level::GetLevels() {
     for (const auto& [id, level] : *levels)
         list.push_back(level);
     return list;
-}
-
-void Level::ResetForTests() {
-    levels.reset();
 }
 
 } // namespace partida

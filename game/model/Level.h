@@ -31,10 +31,8 @@ class Level {
     // A new list of the catalogue's levels in file order; empty before LoadLevels.
     static std::vector<Level> GetLevels();
 
-    static void ResetForTests();
-
   private:
-    static std::optional<nlohmann::ordered_map<std::string, Level>> levels;
+    static std::optional<nlohmann::ordered_map<std::string, Level>>& levels;
 };
 
 } // namespace partida

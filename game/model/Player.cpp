@@ -5,6 +5,7 @@
 #include "engine/services/DeviceServices.h"
 #include "game/model/StoredArrayCodec.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ Color NextColor() {
 
 } // namespace
 
-Player::Roster Player::playerList;
+Player::Roster& Player::playerList = GameState::Shared().players;
+std::int32_t& Player::colorIndex = GameState::Shared().colorIndex;
 
 Player::Player(std::string name, std::int32_t avatarIdx)
     : playerName(std::move(name)), color(NextColor()), avatarIndex(avatarIdx) {}
@@ -82,11 +84,6 @@ Task Player::LoadPlayers() {
         co_await Task::NextFrame();
     }
     Log::Info("Players loaded successfully.");
-}
-
-void Player::ResetForTests() {
-    playerList.clear();
-    colorIndex = 0;
 }
 
 } // namespace partida

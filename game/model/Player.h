@@ -26,7 +26,7 @@ class Player {
     std::int32_t avatarIndex;
 
     // The position in GameManager::colors of the colour the next Player made receives.
-    static inline std::int32_t colorIndex = 0;
+    static std::int32_t& colorIndex;
 
     static void AddPlayer(std::unique_ptr<Player> player);
     // Removes this very entry (not one with equal fields), then stores the roster.
@@ -40,10 +40,8 @@ class Player {
     // Appends the stored players to the roster, one per frame.
     static Task LoadPlayers();
 
-    static void ResetForTests();
-
   private:
-    static Roster playerList;
+    static Roster& playerList;
 };
 
 } // namespace partida

@@ -1,8 +1,11 @@
 #include "game/popups/ErrorPopup.h"
 
 #include "engine/scene/Element.h"
+#include "game/startup/GameState.h"
 
 namespace partida {
+
+Ref<ErrorPopup>& ErrorPopup::instance_ = GameState::Shared().errorPopup;
 
 void ErrorPopup::OnCreate() {
     if (!instance_) {

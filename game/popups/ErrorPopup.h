@@ -18,13 +18,12 @@ class ErrorPopup : public InfoPopup {
     void ShowMessage(std::string title, std::string message);
 
     static void Describe(TypeBuilder<ErrorPopup>& type);
-    static void ResetForTests() { instance_ = {}; }
 
   protected:
     void OnCreate() override;
 
   private:
-    static inline Ref<ErrorPopup> instance_;
+    static Ref<ErrorPopup>& instance_;
     Ref<Label> titleText_;
     Ref<Label> messageText_;
 };

@@ -8,6 +8,7 @@
 #include "game/content/TextManager.h"
 #include "game/content/TextsFile.h"
 #include "game/model/StoredArrayCodec.h"
+#include "game/startup/GameState.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,10 @@ constexpr std::array<std::string_view, 5> kLanguages = {"es_ES", "en_US", "de_DE
 constexpr std::array<std::string_view, 2> kEarlierLayoutKeys = {"NamesArray", "AvatarsArray"};
 
 } // namespace
+
+std::string& GameManager::lang = GameState::Shared().lang;
+std::shared_ptr<const GameManager::Palette>& GameManager::colors = GameState::Shared().colors;
+std::optional<TextMap>& GameManager::textsDictionary = GameState::Shared().texts;
 
 void GameManager::Describe(TypeBuilder<GameManager>& type) {
     type.Custom(
@@ -93,12 +98,6 @@ void GameManager::LoadLocalizationTexts() {
         return;
     }
     textsDictionary = TextsFile::Read(*text, path);
-}
-
-void GameManager::ResetForTests() {
-    lang.clear();
-    colors.reset();
-    textsDictionary.reset();
 }
 
 } // namespace partida

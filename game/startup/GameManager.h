@@ -30,9 +30,9 @@ class GameManager final : public Component {
     std::shared_ptr<Palette> colorsList = std::make_shared<Palette>();
 
     // The current language code; one of the five supported codes after OnCreate.
-    static inline std::string lang;
+    static std::string& lang;
     // The player colour palette: the very list of the component's colorsList, shared.
-    static inline std::shared_ptr<const Palette> colors;
+    static std::shared_ptr<const Palette>& colors;
 
     // Wipes preferences of an earlier storage layout, publishes the palette, fixes the language.
     void OnCreate() override;
@@ -50,10 +50,8 @@ class GameManager final : public Component {
                                         std::string_view key);
     static void LoadLocalizationTexts();
 
-    static void ResetForTests();
-
   private:
-    static inline std::optional<TextMap> textsDictionary;
+    static std::optional<TextMap>& textsDictionary;
 };
 
 } // namespace partida

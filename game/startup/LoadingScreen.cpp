@@ -13,12 +13,15 @@
 #include "game/model/Avatar.h"
 #include "game/model/Level.h"
 #include "game/model/Player.h"
+#include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace partida {
+
+Ref<LoadingScreen>& LoadingScreen::instance_ = GameState::Shared().loadingScreen;
 
 namespace {
 

@@ -24,7 +24,6 @@ class LoadingScreen final : public Component {
     static constexpr const char* kBarState = "Loading";
 
     static LoadingScreen* Instance() { return instance_.Get(); }
-    static void ResetForTests() { instance_ = {}; }
     // StartGame has run: the first screen is open (the overlay may still be fading).
     bool GameStarted() const { return gameStarted; }
 
@@ -60,7 +59,7 @@ class LoadingScreen final : public Component {
     Task FadeOutBackground();
     void SetOpacity(float alpha);
 
-    static inline Ref<LoadingScreen> instance_;
+    static Ref<LoadingScreen>& instance_;
 
     Ref<OpacityGroup> canvasGroup;
     Ref<Image> filledImage;

@@ -11,8 +11,11 @@
 #include "game/menus/LevelSelectorController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/modes/ModeController.h"
+#include "game/startup/GameState.h"
 
 namespace partida {
+
+Ref<NavigationController>& NavigationController::instance_ = GameState::Shared().navigation;
 
 void NavigationController::Describe(TypeBuilder<NavigationController>& type) {
     type.Field("initIllustratorController", &NavigationController::initIllustratorController)
@@ -32,10 +35,6 @@ void NavigationController::Describe(TypeBuilder<NavigationController>& type) {
 
 void NavigationController::OnCreate() {
     instance_ = this;
-}
-
-void NavigationController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void NavigationController::StartGame() {

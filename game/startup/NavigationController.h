@@ -22,7 +22,7 @@ class NavigationController final : public Component {
   public:
     static void Describe(TypeBuilder<NavigationController>& type);
 
-    static NavigationController* Instance() { return instance_; }
+    static NavigationController* Instance() { return instance_.Get(); }
 
     // Hides every screen, then opens the main menu once the intro has been completed, else the
     // first-run language screen.
@@ -44,10 +44,9 @@ class NavigationController final : public Component {
 
   protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
   private:
-    static inline NavigationController* instance_ = nullptr;
+    static Ref<NavigationController>& instance_;
 };
 
 } // namespace partida

@@ -22,7 +22,7 @@ class GameManagerTest : public ::testing::Test {
     }
     GameWorld world;
     PreferenceStore& prefs = world.platform.Prefs();
-    TextManager phrases;
+    TextManager& phrases = world.Add<TextManager>();
     GameManager game{kPalette};
 };
 

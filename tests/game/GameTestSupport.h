@@ -3,15 +3,16 @@
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/LogSink.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/tasks/TaskRef.h"
 #include "game/model/Avatar.h"
 #include "game/model/Example.h"
 #include "game/model/Level.h"
 #include "game/model/Player.h"
-#include "game/popups/ErrorPopup.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/LoadingScreen.h"
+#include "game/startup/GameState.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,15 +37,7 @@ inline std::filesystem::path GameFixture() {
 struct GameStateReset {
     GameStateReset() { ResetAll(); }
     ~GameStateReset() { ResetAll(); }
-    static void ResetAll() {
-        GameManager::ResetForTests();
-        Player::ResetForTests();
-        Avatar::ResetForTests();
-        Level::ResetForTests();
-        Example::ResetForTests();
-        ErrorPopup::ResetForTests();
-        LoadingScreen::ResetForTests();
-    }
+    static void ResetAll() { GameState::Reset(); }
 };
 
 // A folder of its own under the temporary directory, removed with everything in it.
@@ -104,6 +97,13 @@ class GameWorld {
         return events;
     }
 
+    // A component of its own on a new element of the world's scene, so references to it
+    // (the class-wide instances) can watch its life.
+    template <typename T, typename... Args> T& Add(Args&&... args) {
+        Element& holder = scene.CreateElement(typeid(T).name(), scene.Root());
+        return holder.AddComponent<T>(std::forward<Args>(args)...);
+    }
+
     // Starts the task and steps frames until it ends; the number of frames it took.
     int RunToEnd(Task task, int maxFrames = 1000) {
         const TaskRef ref = platform.Tasks().Start(std::move(task));
@@ -119,6 +119,8 @@ class GameWorld {
     GameStateReset reset;
     HeadlessPlatform platform;
     LogCapture log{platform.Logs()};
+    ComponentRegistry registry;
+    Scene scene{platform.Frames(), registry, platform.Resources()};
 };
 
 } // namespace partida::gametest

@@ -29,7 +29,7 @@ class TextManagerTest : public ::testing::Test {
             Player::AddPlayer(std::make_unique<Player>(name, 0));
     }
     GameWorld world;
-    TextManager phrases;
+    TextManager& phrases = world.Add<TextManager>();
 };
 
 TEST_F(TextManagerTest, OnlyTheFirstInstanceRegisters) {

@@ -7,6 +7,7 @@
 #include "game/model/Level.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,13 +46,7 @@ class FuzzWorld {
         }
     }
 
-    static void ResetGameState() {
-        GameManager::ResetForTests();
-        Player::ResetForTests();
-        Avatar::ResetForTests();
-        Level::ResetForTests();
-        Example::ResetForTests();
-    }
+    static void ResetGameState() { GameState::Reset(); }
 
   private:
     FuzzWorld()

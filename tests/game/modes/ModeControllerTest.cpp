@@ -1,6 +1,6 @@
 #include "game/modes/ModeController.h"
 
-#include "../GameTestSupport.h"
+#include "../SceneLaunch.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/TextCase.h"
 #include "engine/layout/HexColor.h"
@@ -52,12 +52,7 @@ std::set<std::string> PossiblePhrases(std::string_view category, const std::stri
 class ModeScreen : public ::testing::Test {
   protected:
     ModeScreen() {
-        ui.Load("Layout/Scene");
-        // The app services report from worker threads: step until the first screen is open and
-        // the version check has said its last word, then let the loading overlay fade out.
-        for (int frame = 0; frame < 30000 && !(FirstScreenOpen() && VersionCheckEnded()); ++frame)
-            ui.Step();
-        EXPECT_TRUE(FirstScreenOpen());
+        game.Launch();
         ui.StepSeconds(2);
         for (const char* name : {"Ana", "Luis", "Marta"})
             Player::AddPlayer(std::make_unique<Player>(name, 0));
@@ -65,21 +60,8 @@ class ModeScreen : public ::testing::Test {
         events().Clear();
         ui.Log().Clear();
     }
-    ~ModeScreen() override { LoadingScreen::ResetForTests(); }
 
     RecordingAnalytics& events() { return ui.Analytics(); }
-    bool FirstScreenOpen() const {
-        return Shown("Scene/LanguageScreen") || Shown("Scene/MainMenu");
-    }
-    bool VersionCheckEnded() {
-        for (const std::string& line : ui.Log().Texts()) {
-            if (line.find("configuración remota") != std::string::npos ||
-                line.find("versión") != std::string::npos ||
-                line.find("Version check") != std::string::npos)
-                return true;
-        }
-        return false;
-    }
     Texts Errors() {
         Texts errors;
         for (const auto& line : ui.Log().Lines()) {
@@ -100,10 +82,7 @@ class ModeScreen : public ::testing::Test {
         ui.Step();
     }
     std::string Phrase() const { return ui.TextOf("Scene/Mode/PhraseCard/Phrase").value_or("?"); }
-    bool Shown(std::string_view path) const {
-        const Element* element = ui.Find(path);
-        return element && element->ActiveInHierarchy();
-    }
+    bool Shown(std::string_view path) const { return game.Shown(path); }
     std::vector<float> Opacities() const {
         std::vector<float> alphas;
         for (const auto& entry : mode->TurnList())
@@ -114,9 +93,8 @@ class ModeScreen : public ::testing::Test {
         return HexColor::Format(ui.Get<Image>(path)->GetColor());
     }
 
-    gametest::GameStateReset reset;
-    SceneHarness ui{HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources"),
-                    GameComponents::Register};
+    gametest::SceneLaunch game;
+    SceneHarness& ui = game.ui;
     ModeController* mode = nullptr;
 };
 

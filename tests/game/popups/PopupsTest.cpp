@@ -5,6 +5,7 @@
 #include "game/popups/PopupComponents.h"
 #include "game/popups/SettingsPopup.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 #include "game/ui/UiComponents.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,11 @@ class PopupsTest : public ::testing::Test {
     PopupsTest()
         : ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES "/layouts"),
              RegisterAll) {
-        GameManager::ResetForTests();
+        GameState::Reset();
         GameManager::lang = "en_US";
-        ErrorPopup::ResetForTests();
         ui.Load("Popups");
     }
-    ~PopupsTest() override {
-        GameManager::ResetForTests();
-        ErrorPopup::ResetForTests();
-    }
+    ~PopupsTest() override { GameState::Reset(); }
 
     std::string_view State(const char* path) const {
         return ui.Get<AnimationPlayer>(path)->CurrentState();

@@ -3,6 +3,7 @@
 #include "engine/ui/RichLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameState.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/UiComponents.h"
@@ -18,10 +19,10 @@ class UiUtilitiesTest : public ::testing::Test {
     UiUtilitiesTest()
         : ui(HeadlessPlatform::Options::WithResources(PARTIDA_TEST_FIXTURES "/layouts"),
              UiComponents::Register) {
-        GameManager::ResetForTests();
+        GameState::Reset();
         GameManager::lang = "en_US";
     }
-    ~UiUtilitiesTest() override { GameManager::ResetForTests(); }
+    ~UiUtilitiesTest() override { GameState::Reset(); }
 
     SceneHarness ui;
 };
