@@ -2,24 +2,19 @@
 
 #include "engine/prefs/PreferenceStore.h"
 
-#include <map>
-#include <string>
-#include <variant>
-
 namespace partida {
 
-// A preference store that lives in memory only; for tests and tools.
+// A preference store that lives in memory only; for tests and tools. It can be told to refuse
+// writes, as a full disk would.
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
-    std::string GetString(std::string_view key, std::string_view fallback = {}) override;
-    bool SetString(std::string_view key, std::string_view value) override;
-    int GetInt(std::string_view key, int fallback = 0) override;
-    bool SetInt(std::string_view key, int value) override;
-    bool HasKey(std::string_view key) override;
-    bool DeleteAll() override;
+    void RefuseWrites(bool refuse) { refuseWrites_ = refuse; }
+
+  protected:
+    bool Persist(bool wipe, const Values& changes) override;
 
   private:
-    std::map<std::string, std::variant<std::string, int>, std::less<>> values_;
+    bool refuseWrites_ = false;
 };
 
 } // namespace partida

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/PrivateFiles.h"
 #include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>
@@ -182,17 +183,17 @@ bool CurlRemoteConfig::Parse(const std::string& text, Settings& settings) {
 
 void CurlRemoteConfig::StoreCache(const std::string& body) const {
     if (options_.cacheFile.empty()) return;
-    std::error_code error;
-    if (options_.cacheFile.has_parent_path()) {
-        std::filesystem::create_directories(options_.cacheFile.parent_path(), error);
-    }
+    if (options_.cacheFile.has_parent_path())
+        PrivateFiles::EnsureFolder(options_.cacheFile.parent_path());
     // Written aside and renamed, so a crash never leaves half a cache.
     const auto partial = options_.cacheFile.string() + ".partial";
+    if (!PrivateFiles::EnsureFile(partial)) return;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << body;
         if (!out) return;
     }
+    std::error_code error;
     std::filesystem::rename(partial, options_.cacheFile, error);
 }
 

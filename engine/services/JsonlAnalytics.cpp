@@ -1,15 +1,134 @@
 #include "engine/services/JsonlAnalytics.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/PrivateFiles.h"
+
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
-#include <fstream>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace partida {
 
-JsonlAnalytics::JsonlAnalytics(std::filesystem::path file) : file_(std::move(file)) {
-    std::error_code error;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+namespace {
+constexpr auto kExitWait = std::chrono::milliseconds(500);
+} // namespace
+
+// Owned jointly by the service and its thread, so a thread still stuck on a stalled disk when
+// the service goes keeps what it uses.
+class JsonlAnalytics::Writer {
+  public:
+    explicit Writer(std::filesystem::path file) : file_(std::move(file)) {}
+    ~Writer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void Push(std::string line) {
+        {
+            const std::lock_guard lock(mutex_);
+            lines_.push_back(std::move(line));
+        }
+        wake_.notify_one();
+    }
+    // The failure to report, once.
+    std::string TakeFailure() {
+        const std::lock_guard lock(mutex_);
+        if (failure_.empty() || failureTaken_) return {};
+        failureTaken_ = true;
+        return failure_;
+    }
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !lines_.empty(); });
+            if (lines_.empty()) break;
+            std::string batch;
+            while (!lines_.empty()) {
+                batch += lines_.front();
+                lines_.pop_front();
+            }
+            lock.unlock();
+            Write(batch);
+            lock.lock();
+        }
+        done_ = true;
+        lock.unlock();
+        wake_.notify_all();
+    }
+    // Asks the thread to end once the queue is written; true when it has within `limit`.
+    bool Finish(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        stop_ = true;
+        wake_.notify_all();
+        return wake_.wait_for(lock, limit, [this] { return done_; });
+    }
+
+  private:
+    void Write(const std::string& batch) {
+        if (!failure_.empty()) return;
+        if (fd_ < 0 && !Open()) return;
+        std::size_t written = 0;
+        while (written < batch.size()) {
+            const ssize_t count = ::write(fd_, batch.data() + written, batch.size() - written);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                Fail(std::string("it could not be written: ") + std::strerror(errno));
+                return;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+    }
+    bool Open() {
+        if (file_.has_parent_path()) PrivateFiles::EnsureFolder(file_.parent_path());
+        // Non-blocking and no links followed: a FIFO or a device never holds the thread.
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                     S_IRUSR | S_IWUSR);
+        if (fd_ < 0) {
+            Fail(std::string("it could not be opened: ") + std::strerror(errno));
+            return false;
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            Fail("it is not a regular file");
+            return false;
+        }
+        return true;
+    }
+    void Fail(std::string why) {
+        const std::lock_guard lock(mutex_);
+        failure_ = "Analytics file " + file_.string() + " is not written: " + std::move(why) + ".";
+    }
+
+    std::filesystem::path file_;
+    int fd_ = -1;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::string> lines_;
+    std::string failure_;
+    bool failureTaken_ = false;
+    bool stop_ = false;
+    bool done_ = false;
+};
+
+JsonlAnalytics::JsonlAnalytics(std::filesystem::path file)
+    : writer_(std::make_shared<Writer>(std::move(file))) {
+    std::thread([writer = writer_] { writer->Run(); }).detach();
+}
+
+JsonlAnalytics::~JsonlAnalytics() {
+    writer_->Finish(kExitWait);
+    if (const std::string failure = writer_->TakeFailure(); !failure.empty()) Log::Error(failure);
 }
 
 std::string JsonlAnalytics::FormatLine(std::string_view name, const Parameters& parameters) {
@@ -36,8 +155,8 @@ std::string JsonlAnalytics::FormatLine(std::string_view name, const Parameters& 
 }
 
 void JsonlAnalytics::Deliver(std::string_view name, const Parameters& parameters) {
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << FormatLine(name, parameters) << '\n';
+    if (const std::string failure = writer_->TakeFailure(); !failure.empty()) Log::Error(failure);
+    writer_->Push(FormatLine(name, parameters) + '\n');
 }
 
 } // namespace partida

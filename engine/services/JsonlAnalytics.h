@@ -3,14 +3,23 @@
 #include "engine/services/AnalyticsService.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace partida {
 
 // Appends each event as one JSON object per line, e.g.
 // {"name":"ExitBoard_classic","params":{"minutes":1.5}}
+// The file is opened and written by a writer thread, so a slow or stalled disk never holds up
+// a frame; only a regular file is written (a FIFO, a device or a link is refused). A failure is
+// logged once, on the main thread, with the next event. Going away hands the writer what is
+// queued and waits for it half a second at most.
 class JsonlAnalytics final : public AnalyticsService {
   public:
     explicit JsonlAnalytics(std::filesystem::path file);
+    ~JsonlAnalytics() override;
+    JsonlAnalytics(const JsonlAnalytics&) = delete;
+    JsonlAnalytics& operator=(const JsonlAnalytics&) = delete;
 
     // The line written for an event (shortest float text that reads back the same value).
     static std::string FormatLine(std::string_view name, const Parameters& parameters);
@@ -19,7 +28,8 @@ class JsonlAnalytics final : public AnalyticsService {
     void Deliver(std::string_view name, const Parameters& parameters) override;
 
   private:
-    std::filesystem::path file_;
+    class Writer;
+    std::shared_ptr<Writer> writer_;
 };
 
 } // namespace partida

@@ -22,17 +22,24 @@ namespace {
 constexpr std::string_view kTurn = "{turn}";
 constexpr std::string_view kOtherPlayer = "{otherPlayer}";
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-std::string FillPlaceholders(const std::string& phrase, std::string_view turnName,
+// One pass over the phrase: a name that looks like a placeholder stays a name.
+std::string FillPlaceholders(std::string_view phrase, std::string_view turnName,
                              std::string_view otherName) {
-    return ReplaceAll(ReplaceAll(phrase, kTurn, turnName), kOtherPlayer, otherName);
+    std::string filled;
+    filled.reserve(phrase.size());
+    while (!phrase.empty()) {
+        if (phrase.starts_with(kTurn)) {
+            filled += turnName;
+            phrase.remove_prefix(kTurn.size());
+        } else if (phrase.starts_with(kOtherPlayer)) {
+            filled += otherName;
+            phrase.remove_prefix(kOtherPlayer.size());
+        } else {
+            filled += phrase.front();
+            phrase.remove_prefix(1);
+        }
+    }
+    return filled;
 }
 
 std::size_t RandomIndex(std::size_t size) {

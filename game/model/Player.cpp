@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/services/DeviceServices.h"
 #include "game/model/StoredArrayCodec.h"
 #include "game/startup/GameManager.h"
@@ -64,8 +65,13 @@ void Player::SavePlayers() {
         names.push_back(entry->playerName);
         avatars.push_back(entry->avatarIndex);
     }
-    StoredArrayCodec::SetStringArray(kNamesKey, names);
-    StoredArrayCodec::SetIntArray(kAvatarsKey, avatars);
+    // Both keys in one write: a crash or a full disk can never leave them of other lengths.
+    const auto storedNames = StoredArrayCodec::EncodeStringArray(
+        kNamesKey, std::vector<std::optional<std::string>>(names.begin(), names.end()));
+    if (!storedNames) return;
+    Platform::Current().Prefs().SetAll({{std::string(kNamesKey), *storedNames},
+                                        {std::string(kAvatarsKey),
+                                         StoredArrayCodec::EncodeIntArray(avatars)}});
 }
 
 Task Player::LoadPlayers() {
@@ -74,8 +80,9 @@ Task Player::LoadPlayers() {
     std::vector<std::int32_t> avatars = StoredArrayCodec::GetIntArray(kAvatarsKey);
     if (names.size() != avatars.size()) {
         Log::Warning("Player data is corrupted or mismatched. Resetting saved player data.");
-        StoredArrayCodec::SetStringArray(kNamesKey, std::vector<std::string>{});
-        StoredArrayCodec::SetIntArray(kAvatarsKey, {});
+        Platform::Current().Prefs().SetAll(
+            {{std::string(kNamesKey), *StoredArrayCodec::EncodeStringArray(kNamesKey, {})},
+             {std::string(kAvatarsKey), StoredArrayCodec::EncodeIntArray({})}});
         names.clear();
         avatars.clear();
     }

@@ -27,22 +27,29 @@ void LogCorrupt(std::string_view key) {
 
 bool StoredArrayCodec::SetStringArray(std::string_view key,
                                       const std::vector<std::optional<std::string>>& strings) {
+    const auto value = EncodeStringArray(key, strings);
+    return value && Platform::Current().Prefs().SetString(key, *value);
+}
+
+std::optional<std::string>
+StoredArrayCodec::EncodeStringArray(std::string_view key,
+                                    const std::vector<std::optional<std::string>>& strings) {
     std::vector<std::uint8_t> header{static_cast<std::uint8_t>(ArrayType::String)};
     std::string body;
     for (const auto& entry : strings) {
         if (!entry) {
             Log::Error("Can't save null entries in the string array when setting " + Key(key));
-            return false;
+            return std::nullopt;
         }
         const std::size_t units = Utf16::Length(*entry);
         if (units > kMaxStringUnits) {
             Log::Error("Strings cannot be longer than 255 characters when setting " + Key(key));
-            return false;
+            return std::nullopt;
         }
         header.push_back(static_cast<std::uint8_t>(units));
         body += *entry;
     }
-    return Platform::Current().Prefs().SetString(key, Base64::Encode(header) + "|" + body);
+    return Base64::Encode(header) + "|" + body;
 }
 
 bool StoredArrayCodec::SetStringArray(std::string_view key,
@@ -86,6 +93,10 @@ std::vector<std::string> StoredArrayCodec::GetStringArray(std::string_view key) 
 }
 
 bool StoredArrayCodec::SetIntArray(std::string_view key, const std::vector<std::int32_t>& values) {
+    return Platform::Current().Prefs().SetString(key, EncodeIntArray(values));
+}
+
+std::string StoredArrayCodec::EncodeIntArray(const std::vector<std::int32_t>& values) {
     std::vector<std::uint8_t> block{static_cast<std::uint8_t>(ArrayType::Int32)};
     block.reserve(1 + 4 * values.size());
     for (const std::int32_t value : values) {
@@ -93,7 +104,7 @@ bool StoredArrayCodec::SetIntArray(std::string_view key, const std::vector<std::
         for (int shift = 0; shift < 32; shift += 8)
             block.push_back(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
     }
-    return Platform::Current().Prefs().SetString(key, Base64::Encode(block));
+    return Base64::Encode(block);
 }
 
 std::vector<std::int32_t> StoredArrayCodec::GetIntArray(std::string_view key) {

@@ -26,11 +26,16 @@ class StoredArrayCodec {
     // then keeps its previous value.
     static bool SetStringArray(std::string_view key,
                                const std::vector<std::optional<std::string>>& strings);
+    // The stored form of a string array, to write with other values in one go; none (with the
+    // error line) when an entry is refused.
+    static std::optional<std::string>
+    EncodeStringArray(std::string_view key, const std::vector<std::optional<std::string>>& strings);
     static bool SetStringArray(std::string_view key, const std::vector<std::string>& strings);
     // Empty when the key is missing (silently) or its value is bad (with an error line).
     static std::vector<std::string> GetStringArray(std::string_view key);
 
     static bool SetIntArray(std::string_view key, const std::vector<std::int32_t>& values);
+    static std::string EncodeIntArray(const std::vector<std::int32_t>& values);
     static std::vector<std::int32_t> GetIntArray(std::string_view key);
 
     static bool SetBool(std::string_view key, bool value);

@@ -3,6 +3,7 @@
 #include "engine/core/Platform.h"
 #include "engine/services/DeviceServices.h"
 #include "game/startup/GameManager.h"
+#include "game/ui/Utils.h"
 
 namespace partida {
 
@@ -18,9 +19,9 @@ void SettingsPopup::Rate_Click() {
 }
 
 std::string SettingsPopup::ContactLink() {
-    return "mailto:" + GameManager::GetLocalizedText("email") +
-           "?subject=" + GameManager::GetLocalizedText("need_help") +
-           "&body=" + GameManager::GetLocalizedText("write_problem");
+    return "mailto:" + Utils::PercentEncode(GameManager::GetLocalizedText("email")) +
+           "?subject=" + Utils::PercentEncode(GameManager::GetLocalizedText("need_help")) +
+           "&body=" + Utils::PercentEncode(GameManager::GetLocalizedText("write_problem"));
 }
 
 void SettingsPopup::Contact_Click() {

@@ -20,6 +20,8 @@ class Utils {
     // Lays the scene out, then places the scroll view's content so that `item` (inside the
     // content) stands at the scroll view's origin: content := -(viewport + item) positions.
     static void SnapTo(ScrollView& scrollRect, Element& item);
+    // The text as a URI component: every byte but letters, digits and "-._~" as %XX.
+    static std::string PercentEncode(std::string_view text);
 };
 
 } // namespace partida

@@ -1,4 +1,5 @@
 #include "engine/core/HeadlessPlatform.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/services/JsonlAnalytics.h"
 #include "engine/services/LocalAppServices.h"
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace partida {
@@ -31,12 +33,14 @@ TEST(JsonlAnalytics, WritesOneObjectPerLineOnceEnabled) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("partida-analytics-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(file);
-    JsonlAnalytics analytics(file);
-    analytics.Send("Dropped_before_enable");
-    analytics.Enable();
-    analytics.Send("SetLanguage_fr_FR");
-    analytics.Send("ExitBoard_classic", {{"minutes", 1.5f}});
-    analytics.Send("ExitMode_\"tod\"", {{"minutes", 0.1f}, {"phrases", 9.0f}});
+    {
+        JsonlAnalytics analytics(file);
+        analytics.Send("Dropped_before_enable");
+        analytics.Enable();
+        analytics.Send("SetLanguage_fr_FR");
+        analytics.Send("ExitBoard_classic", {{"minutes", 1.5f}});
+        analytics.Send("ExitMode_\"tod\"", {{"minutes", 0.1f}, {"phrases", 9.0f}});
+    }
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
@@ -45,6 +49,27 @@ TEST(JsonlAnalytics, WritesOneObjectPerLineOnceEnabled) {
                          R"({"name":"SetLanguage_fr_FR"})",
                          R"({"name":"ExitBoard_classic","params":{"minutes":1.5}})",
                          R"({"name":"ExitMode_\"tod\"","params":{"minutes":0.1,"phrases":9}})"}));
+}
+
+// A FIFO (or anything but a regular file) in the analytics file's place never holds the game:
+// it is refused, once, with an error line.
+TEST(JsonlAnalytics, AFifoInItsPlaceIsRefusedOnceAndNeverBlocks) {
+    HeadlessPlatform platform(HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR
+                                                                       "/resources"));
+    LogCapture capture(platform.Logs());
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("partida-fifo-" + std::to_string(::getpid()) + ".jsonl");
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    {
+        JsonlAnalytics analytics(file);
+        analytics.Enable();
+        for (int i = 0; i < 20; ++i)
+            analytics.Send("SetLanguage_en_US");
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(capture.ProblemCount(), 1) << ::testing::PrintToString(capture.Texts());
+    EXPECT_TRUE(capture.Texts().back().find("is not written") != std::string::npos);
 }
 
 TEST(LocalAppServices, ReportsItsOutcomeAtTheStartOfTheNextFrame) {

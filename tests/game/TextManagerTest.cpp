@@ -133,6 +133,8 @@ TEST_F(TextManagerTest, PlaceholdersNameTheTurnAndAnotherPlayer) {
         {{}, true, 0, "", {" and  pick "}},
         {{"Ana", "Ana"}, false, 0, "Ana", {"Ana and Ana pick "}},
         {{"Ana", "Luis"}, true, 7, "", {" and  pick Ana", " and  pick Luis"}},
+        // A name is never read as a placeholder, whoever's it is.
+        {{"{otherPlayer}", "{turn}"}, true, 0, "", {"{otherPlayer} and {otherPlayer} pick {turn}"}},
     };
     for (const Case& c : cases) {
         Roster(c.roster);

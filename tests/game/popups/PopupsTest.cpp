@@ -85,7 +85,7 @@ TEST_F(PopupsTest, SettingsOpenTheirLinksUnencoded) {
     EXPECT_EQ(ui.Platform().Device().OpenedUrls(),
               (std::vector<std::string>{
                   "market://details?id=org.partida.app",
-                  "mailto:help@example.org?subject=I need help&body=Tell us what happened:",
+                  "mailto:help%40example.org?subject=I%20need%20help&body=Tell%20us%20what%20happened%3A",
                   "https://social.example.org/partida", "https://video.example.org/@partida"}));
 }
 
