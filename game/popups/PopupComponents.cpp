@@ -4,6 +4,7 @@
 #include "game/popups/ChangeBetweenSprites.h"
 #include "game/popups/ErrorPopup.h"
 #include "game/popups/InfoPopup.h"
+#include "game/popups/NoticeToast.h"
 #include "game/popups/SettingsPopup.h"
 
 namespace partida {
@@ -13,6 +14,7 @@ void PopupComponents::Register(ComponentRegistry& registry) {
     registry.Add<ErrorPopup>("ErrorPopup");
     registry.Add<SettingsPopup>("SettingsPopup");
     registry.Add<ChangeBetweenSprites>("ChangeBetweenSprites");
+    registry.Add<NoticeToast>("NoticeToast");
 }
 
 } // namespace partida
