@@ -242,9 +242,10 @@ TEST_F(ModeScreen, NeitherForwardNorBackStepIsSupported) {
     EXPECT_EQ(Errors().size(), 2u);
 }
 
-// Far more phrases than any deck holds: the pools refill as they run dry, and no draw comes
-// back empty or with a placeholder left in it.
-TEST_F(ModeScreen, EveryDeckPlaysTwoHundredPhrases) {
+// More phrases than any deck holds: the pools refill as they run dry, and no draw comes back
+// empty or with a placeholder left in it.
+TEST_F(ModeScreen, EveryDeckPlaysPastItsEnd) {
+    constexpr int kDraws = 800;
     struct Deck {
         const char* id;
         Texts controls;
@@ -256,7 +257,7 @@ TEST_F(ModeScreen, EveryDeckPlaysTwoHundredPhrases) {
     for (const Deck& deck : decks) {
         SCOPED_TRACE(deck.id);
         Open(deck.id);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < kDraws; ++i) {
             ASSERT_TRUE(
                 ui.Click(deck.controls[static_cast<std::size_t>(i) % deck.controls.size()]));
             const std::string phrase = Phrase();
@@ -265,7 +266,8 @@ TEST_F(ModeScreen, EveryDeckPlaysTwoHundredPhrases) {
         }
         ui.Click("Scene/Mode/Header/Back");
     }
-    EXPECT_GT(events().Count("ModeReset_mlt"), 0) << "200 phrases outrun the deck";
+    for (const char* deck : {"truth", "dare", "mlt", "nhie", "wyr"})
+        EXPECT_GT(events().Count(std::string("ModeReset_") + deck), 0) << deck << " ran out";
     EXPECT_EQ(Errors(), Texts{});
 }
 
