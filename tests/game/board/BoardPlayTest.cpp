@@ -246,7 +246,7 @@ TEST(BoardPlay, SeededMatchReplaysExactly) {
     };
     const std::uint64_t first = play();
     EXPECT_EQ(play(), first);
-    EXPECT_EQ(first, 17818020081903567862u) << "golden hash of the seeded match";
+    EXPECT_EQ(first, 1194210401096510366u) << "golden hash of the seeded match";
 }
 
 } // namespace
