@@ -3,6 +3,7 @@
 #include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/DesktopWindow.h"
 #include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/SdlMixerAudio.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRouter.h"
@@ -100,9 +101,10 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     settings.pacing = CompletionQueue::Pacing::RealTime;
     HeadlessPlatform base(std::move(settings));
     SdlDevice device(PARTIDA_VERSION, options_.safeArea);
+    SdlMixerAudio audio(base.Resources().Root() / "Sounds");
     Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),
                                       base.Analytics(), base.Get().App(), base.Config(), device,
-                                      base.Frames()});
+                                      base.Frames(), audio});
     const Platform::Scope scope(platform);
 
     DesktopWindow::Options window;

@@ -6,6 +6,7 @@
 #include "engine/scene/TypeBuilder.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace partida {
@@ -31,6 +32,8 @@ class Button : public Component, public ClickReceiver {
 
   private:
     bool interactable_ = true;
+    // Played when a pointer clicks it ("" for none).
+    std::string sound_ = "tap";
     CallList onClick_;
     std::vector<std::function<void()>> listeners_;
 };

@@ -26,6 +26,7 @@
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/Utils.h"
+#include "game/ui/Feedback.h"
 
 namespace partida {
 
@@ -118,7 +119,7 @@ void Board::ChangeTurn() {
         if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get())
             Utils::SnapTo(*scrollRect_, entry->GetElement());
     }
-    Platform::Current().Device().Vibrate();
+    Feedback::Vibrate();
 }
 
 void Board::ThrowDice() {
@@ -127,6 +128,8 @@ void Board::ThrowDice() {
     if (diceImage_) {
         if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(false);
     }
+    Feedback::Play("die");
+    Feedback::Vibrate();
     StartTask(Roll());
 }
 
@@ -169,6 +172,7 @@ void Board::ShowCard(int cell) {
     TextManager* texts = TextManager::Instance();
     card.SetPhrase(texts ? texts->GetPhraseFromCategoryBoard(category, boardId, turn) : "");
     card.Draw();
+    if (style == "hot") Feedback::Play("hot");
 }
 
 void Board::HideCard() {

@@ -10,6 +10,7 @@
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/Utils.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 
@@ -48,6 +49,10 @@ void LeaderboardController::FillPlace(std::size_t index, const PlayerChip& chip)
         Element& copy = GetScene().Instantiate(*podiumTemplate_, *places[index]);
         copy.SetActive(true);
         if (auto* podium = copy.GetComponent<PlayerPodium>()) podium->Fill(chip);
+        if (index == 0) {
+            Feedback::Play("win");
+            Feedback::Vibrate();
+        }
     }
     if (!otherPlayersContent_ || !rowTemplate_) return;
     Element& row = GetScene().Instantiate(*rowTemplate_, *otherPlayersContent_);

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/model/Avatar.h"
 #include "game/model/Player.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ Task PlayerChip::Step(int nextCell) {
     }
     currentCell = nextCell;
     PlaceAt(target);
+    Feedback::Play("step");
 }
 
 void PlayerChip::PlaceAt(Vec2 position) {

@@ -5,6 +5,7 @@
 #include "game/popups/ErrorPopup.h"
 #include "game/popups/InfoPopup.h"
 #include "game/popups/NoticeToast.h"
+#include "game/popups/SettingSwitch.h"
 #include "game/popups/SettingsPopup.h"
 
 namespace partida {
@@ -15,6 +16,7 @@ void PopupComponents::Register(ComponentRegistry& registry) {
     registry.Add<SettingsPopup>("SettingsPopup");
     registry.Add<ChangeBetweenSprites>("ChangeBetweenSprites");
     registry.Add<NoticeToast>("NoticeToast");
+    registry.Add<SettingSwitch>("SettingSwitch");
 }
 
 } // namespace partida

@@ -9,6 +9,7 @@
 #include "game/content/TextsFile.h"
 #include "game/model/StoredArrayCodec.h"
 #include "game/startup/GameState.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,7 @@ void GameManager::OnCreate() {
     }
     colors = colorsList;
     CheckLanguage();
+    Feedback::ApplySound();
 }
 
 void GameManager::CheckLanguage() {

@@ -266,7 +266,8 @@ def bottom_bar(board_id):
             {
                 "name": "Die", "rect": {"size": [270, 270]},
                 "components": [image("Dices/%s/1" % board_id, raycast=True, aspect=True),
-                               {"type": "Button", "onClick": [call("ThrowDice")]}],
+                               # The roll has a sound of its own.
+                               {"type": "Button", "sound": "", "onClick": [call("ThrowDice")]}],
             },
             {
                 "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-170, 0], size=[300, 240]),
@@ -294,7 +295,8 @@ def card_popup():
             "children": [{
                 "name": "Face", "rect": rect(pos=[0, 40], size=face),
                 "components": [image(color="#FFFFFF00", raycast=True),
-                               {"type": "Button", "onClick": [call("Click_Card", "Card", "/CardPopup")]}],
+                               {"type": "Button", "sound": "flip",
+                                "onClick": [call("Click_Card", "Card", "/CardPopup")]}],
                 "children": [
                     {"name": "Back", "rect": {"anchors": "stretch"},
                      "components": [image(raycast=False)],

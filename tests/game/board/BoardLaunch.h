@@ -35,6 +35,15 @@ inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std:
     return options;
 }
 
+// The first cell of the board's track of that category, or -1.
+inline int FirstCellOf(const Board& board, CardType type) {
+    for (int cell = 0; cell < board.CellCount(); ++cell) {
+        const Element& element = board.GetElement().Find("Safe/Track/Cells")->Child(cell);
+        if (element.GetComponent<Waypoint>()->type == type) return cell;
+    }
+    return -1;
+}
+
 // The real scene, started until the main menu is up, with a roster of its own and the board
 // screen at hand.
 class BoardLaunch : public gametest::SceneLaunch {

@@ -34,14 +34,6 @@ std::set<std::string> PossiblePhrases(std::string_view category, std::string_vie
     return possible;
 }
 
-int FirstCellOf(const Board& board, CardType type) {
-    for (int cell = 0; cell < board.CellCount(); ++cell) {
-        const Element& element = board.GetElement().Find("Safe/Track/Cells")->Child(cell);
-        if (element.GetComponent<Waypoint>()->type == type) return cell;
-    }
-    return -1;
-}
-
 // The cells a walk reaches, in order, until the chip is idle again.
 std::vector<int> Walk(BoardLaunch& game, PlayerChip& chip, int from, int cells) {
     chip.currentCell = from;
