@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/layout/HexColor.h"
+#include "engine/layout/JsonMember.h"
 #include "engine/layout/Vec2.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Argument.h"
@@ -203,20 +204,31 @@ template <> struct FieldCodec<CallList> {
         value.Clear();
         bool ok = true;
         for (const nlohmann::json& item : json) {
-            if (!item.is_object() || !item.contains("call") || !item["call"].is_string()) {
+            using Kind = JsonMember::Kind;
+            std::vector<std::string> problems;
+            const nlohmann::json* operation = JsonMember::Find(item, "call", Kind::Text, problems);
+            const nlohmann::json* target = JsonMember::Find(item, "target", Kind::Text, problems);
+            const nlohmann::json* component =
+                JsonMember::Find(item, "component", Kind::Text, problems);
+            if (!problems.empty()) {
+                context.Error("has a call left out: " + problems.front());
+                ok = false;
+                continue;
+            }
+            if (!operation) {
                 context.Error("has a call without \"call\": operation name");
                 ok = false;
                 continue;
             }
             CallList::Call call;
-            call.operation = item["call"].get<std::string>();
-            const std::string target = item.value("target", std::string("."));
-            call.target = Ref<Element>(context.ResolveElement(target));
+            call.operation = operation->get<std::string>();
+            call.target =
+                Ref<Element>(context.ResolveElement(target ? target->get<std::string>() : "."));
             if (!call.target) {
                 ok = false;
                 continue;
             }
-            call.component = item.value("component", std::string());
+            if (component) call.component = component->get<std::string>();
             if (item.contains("arg") &&
                 !FieldCodec<Argument>::Read(item["arg"], call.argument, context)) {
                 ok = false;
