@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {

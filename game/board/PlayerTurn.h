@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
@@ -10,6 +9,7 @@ class Image;
 class Label;
 class OpacityGroup;
 class Player;
+template <typename T> class TypeBuilder;
 
 // One entry of a turn strip: the player's colour circle, avatar and name. The screen that owns
 // the strip dims every entry but the current player's through SetHighlighted.
