@@ -9,6 +9,7 @@
 #include "engine/ui/OpacityGroup.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace partida {
 
