@@ -29,12 +29,11 @@ bool ReadVec(const Json& json, Vec2& out) {
     return true;
 }
 
-// The element's place in its file, for messages: "Panel/Title". Files are bound before they
-// join the scene, so the top is the file's root.
-std::string Where(const Element& element) {
+// The element's place in its file, for messages: "Panel/Title", from the file's root `top`.
+std::string Where(const Element& element, const Element* top) {
     std::string where = element.Name();
-    for (const Element* e = element.Parent(); e; e = e->Parent())
-        where = e->Name() + "/" + where;
+    for (const Element* e = &element; e != top && e->Parent(); e = e->Parent())
+        where = e->Parent()->Name() + "/" + where;
     return where;
 }
 
@@ -109,7 +108,7 @@ class LayoutLoader::Context final : public BindContext {
     void Error(std::string_view message) override {
         const Component& component = *pending_.component;
         const std::string type = component.Type() ? component.Type()->Name() : "component";
-        loader_.Error(*pending_.scope, Where(component.GetElement()),
+        loader_.Error(*pending_.scope, Where(component.GetElement(), pending_.scope->root),
                       type + "." + field_ + " " + std::string(message));
     }
 
