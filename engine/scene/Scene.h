@@ -60,6 +60,7 @@ class Scene final : public FrameListener {
     // the file cannot be read.
     Element* LoadLayout(std::string_view path, Element& parent);
     // A layout file kept as a template for Instantiate (never shown itself), read once.
+    // nullptr, with an error line, when it cannot be read or names itself while it loads.
     Element* Template(std::string_view path);
     // The clips of a clip file, read once; nullptr when it cannot be read.
     const ClipSet* Clips(std::string_view path);
@@ -110,6 +111,7 @@ class Scene final : public FrameListener {
     std::vector<Component*> frameList_;
     std::vector<std::unique_ptr<Element>> graveyard_;
     std::map<std::string, std::unique_ptr<Element>, std::less<>> templates_;
+    std::vector<std::string> templatesLoading_;
     std::map<std::string, std::unique_ptr<ClipSet>, std::less<>> clipFiles_;
     Vec2 screenSize_ = kCanvasSize;
     bool dirty_ = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/OpacityGroup.h"
 

@@ -3,13 +3,14 @@
 #include "engine/input/ClickReceiver.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // Clickable: a press and a release inside it. The layout's configured calls (onClick) run
 // first, then the handlers added in code, in the order added. Clicks are ignored while it is

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

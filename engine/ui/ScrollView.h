@@ -4,11 +4,12 @@
 #include "engine/input/WheelReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <vector>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // Scrolls `content` inside `viewport` (its own element unless set; put a ClipArea on it to
 // clip) by dragging and by the wheel, along the axes allowed, never past the content's edges.

@@ -4,7 +4,6 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@ class PlayerChip;
 class PlayerTurn;
 class SafeArea;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // One board match: a turn-strip entry and a chip per player, the turn going round the roster,
 // the die rolled for the current player, the chip's walk, and the card of the cell it stops on.

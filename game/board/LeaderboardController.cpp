@@ -2,6 +2,7 @@
 
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/board/LeaderboardOtherPlayer.h"
 #include "game/board/PlayerChip.h"
 #include "game/board/PlayerPodium.h"

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <vector>
 
 namespace partida {
 
 class PlayerChip;
+template <typename T> class TypeBuilder;
 
 // The ranking after a board match: the first three on the podium and every player in a list,
 // by final cell, revealed one place every half second.

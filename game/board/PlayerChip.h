@@ -3,7 +3,6 @@
 #include "engine/layout/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Player.h"
 
 #include <optional>
@@ -12,6 +11,7 @@ namespace partida {
 
 class Board;
 class Image;
+template <typename T> class TypeBuilder;
 
 // A player's token on the board's track. It walks one cell per step, eased, and bounces back
 // from the last cell; at the end of a walk it asks the current board for the card of its cell,

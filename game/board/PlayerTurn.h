@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Player.h"
 
 #include <optional>
@@ -12,6 +11,7 @@ namespace partida {
 class Image;
 class Label;
 class OpacityGroup;
+template <typename T> class TypeBuilder;
 
 // One entry of a turn strip: the player's colour circle, avatar and name. The screen that owns
 // the strip dims every entry but the current player's through SetHighlighted.

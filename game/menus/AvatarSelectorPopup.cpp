@@ -6,6 +6,7 @@
 #include "engine/core/Utf16.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

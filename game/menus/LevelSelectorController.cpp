@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/BoardController.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <optional>
@@ -16,6 +15,7 @@ class LevelButton;
 class LevelInfoController;
 class LocalizedText;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // The level selector: the levels of the catalogue as buttons on two tabs, boards and modes.
 // The buttons are built on the first showing of the run and kept; every showing refreshes

@@ -6,6 +6,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <string>
@@ -16,6 +15,7 @@ class Image;
 class LocalizedText;
 class Player;
 class PlayerMenu;
+template <typename T> class TypeBuilder;
 
 // The main menu: one row per roster entry, the player editor, the language panel and the
 // start control (two players at least). Rows are built once, before the first frame, from the

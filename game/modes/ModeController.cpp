@@ -5,6 +5,7 @@
 #include "engine/scene/Argument.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

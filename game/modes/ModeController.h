@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Level.h"
 #include "game/startup/IGeneralContainer.h"
 
@@ -19,6 +18,7 @@ class Label;
 class LocalizedText;
 class PlayerTurn;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // The phrase mode screen: one deck of phrases after another. The deck "tod" (truth or dare)
 // keeps turns and offers two choices; every other deck shows the next phrase on request and

@@ -3,8 +3,13 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
+
+void InfoPopup::Describe(TypeBuilder<InfoPopup>& type) {
+    DescribePopup(type);
+}
 
 void InfoPopup::Show() {
     GetElement().SetActive(true);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
 class AnimationPlayer;
+template <typename T> class TypeBuilder;
 
 // The base of every popup: Show makes the element shown and plays "Show" on the element's
 // animation player; Hide plays "Hide" and leaves the element shown; Disable hides the element
@@ -16,7 +16,7 @@ class InfoPopup : public Component {
     void Hide();
     void Disable();
 
-    static void Describe(TypeBuilder<InfoPopup>& type) { DescribePopup(type); }
+    static void Describe(TypeBuilder<InfoPopup>& type);
     template <typename T> static void DescribePopup(TypeBuilder<T>& type) {
         type.Operation("Show", &InfoPopup::Show)
             .Operation("Hide", &InfoPopup::Hide)

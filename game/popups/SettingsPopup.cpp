@@ -1,6 +1,7 @@
 #include "game/popups/SettingsPopup.h"
 
 #include "engine/core/Platform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/DeviceServices.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/Utils.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AppServices.h"
 #include "engine/services/DeviceServices.h"
 #include "game/remote/UpdatePopup.h"

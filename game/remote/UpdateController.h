@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "engine/services/RemoteConfig.h"
 
 #include <optional>
@@ -12,6 +11,7 @@
 namespace partida {
 
 class UpdatePopup;
+template <typename T> class TypeBuilder;
 
 // The minimum-version check: before its first frame it initialises the app services, then
 // fetches the remote configuration; only an answer of remote origin leads to a check, and an

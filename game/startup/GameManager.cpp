@@ -4,6 +4,7 @@
 #include "engine/core/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "game/content/TextManager.h"
 #include "game/content/TextsFile.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Platform.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AppServices.h"
 #include "engine/tasks/Scheduler.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <atomic>
 #include <memory>
@@ -12,6 +11,7 @@ namespace partida {
 class AnimationPlayer;
 class Image;
 class OpacityGroup;
+template <typename T> class TypeBuilder;
 
 // The overlay that covers the interface while the game starts, and the owner of the start-up:
 // the analytics switch, the app services and the loaders run side by side from the first

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

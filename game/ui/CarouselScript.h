@@ -5,11 +5,11 @@
 #include "engine/layout/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
 class RectTransform;
+template <typename T> class TypeBuilder;
 
 // Turns its panel's children (pages one panel width apart) into a swipeable carousel with a
 // row of page buttons. A drag moves the panel with the finger by at most one page; at the end

@@ -180,6 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
              "Parameters/LevelsInfo.json: level \"tod\" needs the picture LevelButtons/ghost "
              "(.svg or .png), which is missing"}},
         BrokenCase{
+            "checker_wiring",
+            {"Layout/Wiring.json: Wiring/Misspelt, Button.onClick[0] calls Shwo on / (Wiring), "
+             "which "
+             "none of its components (AnimationPlayer, InfoPopup) has",
+             "Layout/Wiring.json: Wiring/OtherType, Button.onClick[0] calls Show on / (Wiring), "
+             "which "
+             "has no Label component",
+             "Layout/Wiring.json: Wiring/Outside, Button.onClick[0] calls Opne, which no "
+             "registered "
+             "component type has",
+             "Layout/WiringClips.json: clip Hide, events[0] calls Disabel on its player Wiring "
+             "(Layout/Wiring.json), which none of its components (AnimationPlayer, InfoPopup) "
+             "has",
+             "Layout/WiringClips.json: clip Spare, events[0] calls Nothing, which InfoPopup "
+             "does not have"}},
+        BrokenCase{
             "checker_pictures",
             {"Parameters/AvatarsInfo.json: avatar #2 needs the picture Avatars/ghost (.svg "
              "or .png), which is missing",

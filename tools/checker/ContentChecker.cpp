@@ -1,5 +1,9 @@
 #include "tools/checker/ContentChecker.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "game/startup/GameScene.h"
+#include "tools/checker/CallWiring.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -133,6 +137,7 @@ bool ContentChecker::Check() {
         CheckPhraseMinimums(language);
     CheckAvatars();
     CheckPictures();
+    CheckWiring();
     return problems_.empty();
 }
 
@@ -149,6 +154,14 @@ int ContentChecker::Run(std::ostream& out, std::ostream& err) {
     err << "Content check failed: " << problems_.size() << " problem"
         << (problems_.size() == 1 ? "" : "s") << ".\n";
     return 1;
+}
+
+void ContentChecker::CheckWiring() {
+    ComponentRegistry registry;
+    GameScene::RegisterComponents(registry);
+    CallWiring(registry, store_, documents_)
+        .Check(
+            [this](const std::string& file, const std::string& problem) { Report(file, problem); });
 }
 
 void ContentChecker::Report(const std::string& file, const std::string& problem) {

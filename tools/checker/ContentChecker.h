@@ -18,7 +18,8 @@ namespace partida {
 
 // Proves that the shipped content is whole: every JSON file parses, the five languages hold
 // the same keys and categories, every key and picture something names exists, every board and
-// mode deck has enough phrases, placeholders are well formed, nothing is empty or repeated.
+// mode deck has enough phrases, placeholders are well formed, nothing is empty or repeated,
+// and every configured call and clip event names an operation its target has (CallWiring).
 // Each failure is one line: "<file>: <problem>", the file relative to the content root.
 class ContentChecker {
   public:
@@ -75,6 +76,7 @@ class ContentChecker {
     void CheckPictures();
     void RequirePicture(const std::string& folder, const std::string& name, const std::string& file,
                         const std::string& what);
+    void CheckWiring();
 
     void Report(const std::string& file, const std::string& problem);
     // The first of the five languages holding `key`, or the empty text.
