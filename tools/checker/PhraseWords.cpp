@@ -84,7 +84,8 @@ std::vector<PhraseWords::Word> PhraseWords::Of(std::string_view text) {
             continue;
         }
         if (IsApostrophe(code)) continue;
-        for (const utf8proc_int32_t folded : Folding(code).Codes()) {
+        const Folding folding(code);
+        for (const utf8proc_int32_t folded : folding.Codes()) {
             if (!IsWordCharacter(folded)) {
                 inWord = false;
                 continue;
