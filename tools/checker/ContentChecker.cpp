@@ -3,6 +3,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/startup/GameScene.h"
 #include "tools/checker/CallWiring.h"
+#include "tools/checker/DrawGroups.h"
+#include "tools/checker/HotReach.h"
+#include "tools/checker/NearDuplicates.h"
+#include "tools/checker/PlaceholderReach.h"
+#include "tools/checker/ProblemText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,16 +47,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// The start of a text, cut on a character boundary, to name a phrase in a problem line.
-std::string Excerpt(std::string_view text) {
-    constexpr std::size_t kLength = 60;
-    if (text.size() <= kLength) return Quoted(text);
-    std::size_t cut = kLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return Quoted(std::string(text.substr(0, cut)) + "…");
 }
 
 // The first brace that is not one of the game's placeholders, quoted with what follows it up
@@ -133,8 +128,10 @@ bool ContentChecker::Check() {
     CheckSameKeys(kPhrases, "phrase category", categories_);
     CheckNamedKeys();
     CheckLevelExamples();
-    for (const std::string& language : Languages())
+    for (const std::string& language : Languages()) {
         CheckPhraseMinimums(language);
+        CheckDraws(language);
+    }
     CheckAvatars();
     CheckPictures();
     CheckWiring();
@@ -387,11 +384,12 @@ void ContentChecker::CheckCategory(const std::string& language, const std::strin
         CheckFrenchSpaces(language, file, name, *text);
         const auto [first, fresh] = seen.emplace(*text, number);
         if (!fresh) {
-            Report(file,
-                   name + " repeats #" + std::to_string(first->second) + ": " + Excerpt(*text));
+            Report(file, name + " repeats #" + std::to_string(first->second) + ": " +
+                             ProblemText::Excerpt(*text));
             continue;
         }
         counts_.AddPhrase(language, category, *games);
+        phrases_[language].push_back({category, number, *text, *games});
     }
 }
 
@@ -468,6 +466,8 @@ void ContentChecker::CheckPhraseMinimums(const std::string& language) {
     }
     for (const std::string& deck : PhraseMinimums::ModeDecks())
         CheckMinimum(language, deck, std::string(PhraseMinimums::kModeColumn));
+    for (const auto& [category, required] : minimums_.CategoryTotals())
+        CheckMinimum(language, category, std::string(PhraseMinimums::kAllColumn));
     // A category some language has is already a line of the same-keys rule.
     for (const std::string& category : required) {
         if (FirstLanguageWith(categories_, category).empty())
@@ -480,15 +480,33 @@ void ContentChecker::CheckMinimum(const std::string& language, const std::string
                                   const std::string& column) {
     if (!counts_.HasCategory(language, category)) return;
     const std::string file = FileOf(kPhrases, language);
-    const int count = counts_.Count(language, category, column);
+    const int count = column == PhraseMinimums::kAllColumn
+                          ? counts_.Total(language, category)
+                          : counts_.Count(language, category, column);
     const int required = minimums_.Required(category, column);
     if (count >= required) return;
     const std::string found = std::to_string(count) + " " + Quoted(category) + " phrases";
     const std::string needs = " (needs " + std::to_string(required) + ")";
     if (column == PhraseMinimums::kModeColumn) {
         Report(file, "a mode draw has " + found + " without \"couple\"" + needs);
+    } else if (column == PhraseMinimums::kAllColumn) {
+        Report(file, "the category has " + found + " in all" + needs);
     } else {
         Report(file, "board " + Quoted(column) + " has " + found + needs);
+    }
+}
+
+void ContentChecker::CheckDraws(const std::string& language) {
+    const auto phrases = phrases_.find(language);
+    if (phrases == phrases_.end()) return;
+    std::vector<std::string> decks;
+    for (const Level& level : levels_) {
+        if (!level.board) decks.push_back(level.id);
+    }
+    const DrawGroups groups(counts_.Boards(), decks);
+    for (const auto rule : {NearDuplicates::Check, PlaceholderReach::Check, HotReach::Check}) {
+        for (const std::string& problem : rule(phrases->second, groups))
+            Report(FileOf(kPhrases, language), problem);
     }
 }
 

@@ -25,10 +25,13 @@
 
 namespace partida::boardtest {
 
-inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed) {
+// `stored` joins the store: what an earlier launch left there.
+inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed,
+                                               const std::vector<PreferenceStore::Entry>& stored) {
     auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
     options.seed = seed;
     auto store = std::make_unique<MemoryPreferenceStore>();
+    store->SetAll(stored);
     store->SetInt("CarouselShown", 1);
     store->SetString("language", language);
     options.prefs = std::move(store);
@@ -51,8 +54,9 @@ class BoardLaunch : public gametest::SceneLaunch {
     static constexpr const char* kBoard = "Scene/Board";
 
     explicit BoardLaunch(const std::vector<std::string>& names = {"Ana", "Luis"},
-                         const std::string& language = "en_US", std::uint32_t seed = 7)
-        : SceneLaunch(LaunchOptions(language, seed)) {
+                         const std::string& language = "en_US", std::uint32_t seed = 7,
+                         const std::vector<PreferenceStore::Entry>& stored = {})
+        : SceneLaunch(LaunchOptions(language, seed, stored)) {
         Launch();
         EXPECT_TRUE(Shown("Scene/MainMenu"));
         ui.StepSeconds(2.0);

@@ -176,7 +176,7 @@ TEST(BoardMatch, HotThreeCellShowsTheHotCardWithAHotThreePhraseForThePlayer) {
     const std::string card = game.BoardPath() + "/CardPopup/Safe/Face";
     EXPECT_EQ(game.ui.Get<Image>(card + "/Back")->GetPicture()->ResourcePath(), "Cards/Back/hot");
     EXPECT_EQ(game.ui.Get<Image>(card + "/Front")->GetPicture()->ResourcePath(), "Cards/Front/hot");
-    EXPECT_EQ(game.ui.TextOf(card + "/Back/Title"), "Hot");
+    EXPECT_EQ(game.ui.TextOf(card + "/Back/Title"), "Spicy");
     const auto phrase = game.ui.TextOf(card + "/Front/Phrase");
     ASSERT_TRUE(phrase);
     EXPECT_TRUE(PossiblePhrases("hot3", "hot", "Luis", {"Ana", "Marta"}).contains(*phrase))

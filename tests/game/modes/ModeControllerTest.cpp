@@ -1,5 +1,6 @@
 #include "game/modes/ModeController.h"
 
+#include "../PhraseBook.h"
 #include "../SceneLaunch.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/TextCase.h"
@@ -244,30 +245,35 @@ TEST_F(ModeScreen, NeitherForwardNorBackStepIsSupported) {
 
 // More phrases than any deck holds: the pools refill as they run dry, and no draw comes back
 // empty or with a placeholder left in it.
-TEST_F(ModeScreen, EveryDeckPlaysPastItsEnd) {
-    constexpr int kDraws = 800;
+TEST_F(ModeScreen, EveryDeckPlaysPastItsSize) {
     struct Deck {
         const char* id;
         Texts controls;
+        Texts categories;
     };
-    const Deck decks[] = {{"tod", {"Scene/Mode/TodArea/Truth", "Scene/Mode/TodArea/Dare"}},
-                          {"mlt", {"Scene/Mode/NextArea/Next"}},
-                          {"nhie", {"Scene/Mode/NextArea/Next"}},
-                          {"wyr", {"Scene/Mode/NextArea/Next"}}};
+    const Deck decks[] = {
+        {"tod", {"Scene/Mode/TodArea/Truth", "Scene/Mode/TodArea/Dare"}, {"truth", "dare"}},
+        {"mlt", {"Scene/Mode/NextArea/Next"}, {"mlt"}},
+        {"nhie", {"Scene/Mode/NextArea/Next"}, {"nhie"}},
+        {"wyr", {"Scene/Mode/NextArea/Next"}, {"wyr"}}};
+    const gametest::PhraseBook book;
     for (const Deck& deck : decks) {
         SCOPED_TRACE(deck.id);
         Open(deck.id);
-        for (int i = 0; i < kDraws; ++i) {
-            ASSERT_TRUE(
-                ui.Click(deck.controls[static_cast<std::size_t>(i) % deck.controls.size()]));
+        std::size_t largest = 0;
+        for (const std::string& category : deck.categories)
+            largest = std::max(largest, book.DeckFitting(category).size());
+        const std::size_t draws = (largest + 1) * deck.controls.size();
+        for (std::size_t i = 0; i < draws; ++i) {
+            ASSERT_TRUE(ui.Click(deck.controls[i % deck.controls.size()]));
             const std::string phrase = Phrase();
             ASSERT_FALSE(phrase.empty());
             ASSERT_EQ(phrase.find('{'), std::string::npos) << phrase;
         }
         ui.Click("Scene/Mode/Header/Back");
+        for (const std::string& category : deck.categories)
+            EXPECT_GT(events().Count("ModeReset_" + category), 0) << "the draws outrun the deck";
     }
-    for (const char* deck : {"truth", "dare", "mlt", "nhie", "wyr"})
-        EXPECT_GT(events().Count(std::string("ModeReset_") + deck), 0) << deck << " ran out";
     EXPECT_EQ(Errors(), Texts{});
 }
 
