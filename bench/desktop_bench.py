@@ -30,6 +30,34 @@ FRAME_STATS = re.compile(r"Frames: (\d+) in [\d.]+ s, work mean ([\d.]+) ms, p95
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
+def cpu_seconds(pid):
+    """User and system time of every thread of the process so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def peak_kib(pid):
+    """The process's peak resident memory."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def end(process, pid):
+    """Asks `pid` to quit (the process itself or the game under a wrapper), else kills."""
+    if process.poll() is not None:
+        return
+    os.kill(pid, signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Display:
     """The caller's display, or an Xvfb of our own for the length of the run."""
 
@@ -106,26 +134,14 @@ class Program:
         return self.pid
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.game_pid()}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        return cpu_seconds(self.game_pid())
 
     def peak_kib(self):
-        with open(f"/proc/{self.game_pid()}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-        return 0
+        return peak_kib(self.game_pid())
 
     def stop(self):
-        if self.process.poll() is None:
-            # The game itself, so that a wrapping /usr/bin/time lives to report.
-            os.kill(self.game_pid(), signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        # The game itself, so that a wrapping /usr/bin/time lives to report.
+        end(self.process, self.game_pid())
         self.log.close()
         log = self.text()
         shutil.rmtree(self.data, ignore_errors=True)
