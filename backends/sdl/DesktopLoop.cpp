@@ -77,7 +77,7 @@ bool DesktopLoop::Handle(const DesktopEvent& event) {
 
 void DesktopLoop::DrawIfChanged(Clock::time_point passStart) {
     const DrawList& frame = game_.Frame();
-    const std::uint64_t fingerprint = FrameFingerprint::Of(frame);
+    const std::uint64_t fingerprint = FrameFingerprint::Of(frame, cull_);
     if (!mustDraw_ && fingerprint == shown_) return;
     window_.Draw(frame);
     shown_ = fingerprint;

@@ -3,6 +3,7 @@
 #include "backends/sdl/DesktopEvent.h"
 #include "backends/sdl/DesktopEvents.h"
 #include "backends/sdl/DesktopWindow.h"
+#include "backends/sdl/DrawCull.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/DrawList.h"
 
@@ -66,6 +67,7 @@ class DesktopLoop {
     Options options_;
     DesktopEvents events_;
     std::vector<DesktopEvent> pending_;
+    DrawCull cull_;
     Counts counts_;
     Clock::time_point lastStep_;
     Clock::duration period_;
