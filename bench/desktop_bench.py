@@ -9,7 +9,8 @@
   bench/desktop_bench.py screenshot OUT.png       the real window, next to an offscreen snapshot
 
 Each run uses a fresh data folder, so it starts like a first launch. The program is the
-default build (build/default/app/partida) unless --program says otherwise.
+release build (scripts/build release: build/release/app/partida) unless --program says
+otherwise.
 """
 
 import argparse
@@ -286,7 +287,7 @@ def screenshot(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", default=os.path.join(ROOT, "build/default/app/partida"))
+    parser.add_argument("--program", default=os.path.join(ROOT, "build/release/app/partida"))
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds after the first frame before measuring")
     commands = parser.add_subparsers(dest="command", required=True)
