@@ -106,9 +106,16 @@ bool DrawListRenderer::IsBackdrop(const DrawCommand& command) const {
 void DrawListRenderer::DrawBackdrop(const DrawCommand& command) {
     Flush();
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    const Uint8 alpha = Channel(command.color.a * command.opacity);
     SDL_SetRenderDrawColor(&renderer_, Channel(command.color.r), Channel(command.color.g),
-                           Channel(command.color.b), Channel(command.color.a * command.opacity));
-    Fill(nullptr);
+                           Channel(command.color.b), alpha);
+    // An opaque backdrop under everything is the frame's clear colour: a clear costs a
+    // software rasteriser far less than blending a quad over the whole output.
+    if (alpha == 255 && counts_.submitted == 0) {
+        SDL_RenderClear(&renderer_);
+    } else {
+        Fill(nullptr);
+    }
     ApplyClip(clips_.back());
 }
 
