@@ -49,7 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://partida.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-comfortaa, fonts-open-sans, fonts-dejavu-core, fonts-droid-fallback")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, fonts-symbola")
+# libcurl is loaded at run time, only for a remote configuration address.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, fonts-noto-color-emoji, fonts-symbola")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY partida)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

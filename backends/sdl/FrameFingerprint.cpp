@@ -36,8 +36,15 @@ void AddColor(Hasher& hash, const Color& color) {
 } // namespace
 
 std::uint64_t FrameFingerprint::Of(const DrawList& list) {
+    DrawCull cull;
+    return Of(list, cull);
+}
+
+std::uint64_t FrameFingerprint::Of(const DrawList& list, DrawCull& cull) {
     Hasher hash;
+    cull.Reset();
     for (const auto& command : list.Commands()) {
+        if (!cull.Visible(command)) continue;
         hash.Add(command.kind);
         hash.Add(command.rect.x);
         hash.Add(command.rect.y);

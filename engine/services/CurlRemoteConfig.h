@@ -12,7 +12,8 @@
 
 namespace partida {
 
-// Remote configuration read over HTTP(S) with libcurl on a worker thread: a small JSON object
+// Remote configuration read over HTTP(S) with libcurl on a worker thread (libcurl is loaded there
+// by the first fetch with an address, so the program does not link it): a small JSON object
 // of text settings. A good answer is origin remote and is cached in a file; a failed fetch (no
 // answer, an error status, a timeout, more than the size limit, not a JSON object) falls back
 // to the cache (origin cached, under the same size limit) or to the defaults (origin default).

@@ -78,8 +78,12 @@ TEST_F(TextManagerTest, NoPhraseRepeatsBeforeItsPoolIsRefilled) {
     for (int i = 0; i < 30; ++i) {
         const std::string text = "phrase " + std::to_string(i);
         const std::string games = i % 3 == 0 ? "classic couple" : i % 3 == 1 ? "classic" : "hot";
-        file += (i ? "," : "") + std::string(R"({"text": ")") + text + R"(", "games": ")" + games +
-                R"("})";
+        if (i) file += ",";
+        file += R"({"text": ")";
+        file += text;
+        file += R"(", "games": ")";
+        file += games;
+        file += R"("})";
         if (games.find("classic") != std::string::npos) boardFits.insert(text);
         if (games.find("couple") == std::string::npos) modeFits.insert(text);
     }

@@ -31,7 +31,13 @@ const char* const kLevels = "Parameters/LevelsInfo.json";
 const char* const kAvatars = "Parameters/AvatarsInfo.json";
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended, not prepended: g++ 12 at -O3 takes an insert at the front for an overlap.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string FileOf(const std::string& folder, const std::string& language) {

@@ -7,7 +7,8 @@ backends/sdl/  engine/, backends/sdl/, the standard library, SDL, POSIX file cal
 app/, tools/, tests/, bench/: anything
 
 Only the desktop-only files listed below may include what a phone or web build lacks
-(SQLite, libcurl, utf8proc, threads); a new one fails until it is added here on purpose.
+(SQLite, libcurl, utf8proc, threads, loading libraries); a new one fails until it is added here
+on purpose.
 
 Usage: check_includes.py [REPOSITORY]   (prints one line per wrong include, exits 1 if any)
 """
@@ -29,12 +30,12 @@ unordered_map unordered_set utility valarray variant vector version
 
 # The POSIX file calls (private modes, files that must not block); the browser's runtime has them.
 POSIX = {"fcntl.h", "sys/stat.h", "sys/types.h", "unistd.h"}
-DESKTOP_ONLY = {"sqlite3.h", "curl/curl.h", "utf8proc.h", "thread"}
+DESKTOP_ONLY = {"sqlite3.h", "curl/curl.h", "utf8proc.h", "thread", "dlfcn.h"}
 # Desktop-only code of the engine as it stands, each with what it may use.
 DESKTOP_FILES = {
     "engine/core/TextCase.cpp": {"utf8proc.h"},
     "engine/prefs/SqlitePreferenceStore.cpp": {"sqlite3.h"},
-    "engine/services/CurlRemoteConfig.cpp": {"curl/curl.h"},
+    "engine/services/CurlRemoteConfig.cpp": {"curl/curl.h", "dlfcn.h"},
     "engine/services/CurlRemoteConfig.h": {"thread"},
     "engine/services/JsonlAnalytics.cpp": {"thread"},
 }
