@@ -207,6 +207,17 @@ void Board::InstructionsClose_Click() {
     if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Disappear");
 }
 
+bool Board::OnBack() {
+    const auto* panel = instructions_ ? instructions_->GetComponent<AnimationPlayer>() : nullptr;
+    if (instructions_ && instructions_->ActiveInHierarchy() &&
+        (!panel || panel->CurrentState() != "Disappear")) {
+        InstructionsClose_Click();
+        return true;
+    }
+    Back_Click();
+    return true;
+}
+
 void Board::Describe(TypeBuilder<Board>& type) {
     type.Field("boardId", &Board::boardId)
         .Field("safeArea", &Board::safeArea)

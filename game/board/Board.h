@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/layout/Vec2.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
@@ -26,7 +27,7 @@ class ScrollView;
 // One board match: a turn-strip entry and a chip per player, the turn going round the roster,
 // the die rolled for the current player, the chip's walk, and the card of the cell it stops on.
 // A new board destroys the previous one and becomes the current board.
-class Board : public Component {
+class Board : public Component, public BackReceiver {
   public:
     static constexpr int kRollFaces = 20;
     static constexpr float kFaceSeconds = 0.05f;
@@ -51,6 +52,8 @@ class Board : public Component {
     void Back_Click();
     void Instructions_Click();
     void InstructionsClose_Click();
+    // Closes the how-to-play panel when it is open, else does what the back control does.
+    bool OnBack() override;
     void InstantiateTurn();
     void InstantiateChips();
 

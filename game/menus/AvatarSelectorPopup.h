@@ -42,6 +42,9 @@ class AvatarSelectorPopup final : public InfoPopup {
 
     static void Describe(TypeBuilder<AvatarSelectorPopup>& type);
 
+  protected:
+    void Close() override { ResetData(); }
+
   private:
     void Open(const std::string& name, const Color& color, int avatarIdx);
     void SelectAvatar(int index);

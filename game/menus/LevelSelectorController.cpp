@@ -54,6 +54,11 @@ void LevelSelectorController::PrevContainer() {
     HideContainer();
 }
 
+bool LevelSelectorController::OnBack() {
+    PrevContainer();
+    return true;
+}
+
 void LevelSelectorController::UpdateUI() {
     HideLevelInfo();
     Refresh(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
@@ -23,8 +24,12 @@ class ScrollView;
 // The phrase mode screen: one deck of phrases after another. The deck "tod" (truth or dare)
 // keeps turns and offers two choices; every other deck shows the next phrase on request and
 // differs only in its colours.
-class ModeController final : public Component, public IGeneralContainer {
+class ModeController final : public Component, public IGeneralContainer, public BackReceiver {
   public:
+    bool OnBack() override {
+        Back_Click();
+        return true;
+    }
     static constexpr std::string_view kTruthOrDare = "tod";
 
     static void Describe(TypeBuilder<ModeController>& type);

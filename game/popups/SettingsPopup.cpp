@@ -3,6 +3,7 @@
 #include "engine/core/Platform.h"
 #include "engine/services/DeviceServices.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/NavigationController.h"
 #include "game/ui/Utils.h"
 
 namespace partida {
@@ -11,6 +12,11 @@ void SettingsPopup::OnEnable() {
     if (LocalizedText* text = rateText_.Get()) text->SetText();
     if (LocalizedText* text = contactText_.Get()) text->SetText();
     Show();
+}
+
+void SettingsPopup::Close() {
+    if (NavigationController* navigation = NavigationController::Instance())
+        navigation->HideSettings();
 }
 
 void SettingsPopup::Rate_Click() {

@@ -25,6 +25,8 @@ class SettingsPopup : public InfoPopup {
 
   protected:
     void OnEnable() override;
+    // The close control's way: the popup goes at once.
+    void Close() override;
 
   private:
     Ref<LocalizedText> rateText_;
