@@ -20,6 +20,7 @@
 #include "game/content/TextManager.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Player.h"
+#include "game/popups/InfoPopup.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
@@ -181,6 +182,19 @@ void Board::GameOver() {
 }
 
 void Board::Back_Click() {
+    InfoPopup* question = leavePopup_.Get();
+    if (!question) {
+        LeaveConfirm_Click();
+        return;
+    }
+    if (!question->IsOpen()) question->Show();
+}
+
+void Board::LeaveCancel_Click() {
+    if (InfoPopup* question = leavePopup_.Get(); question && question->IsOpen()) question->Hide();
+}
+
+void Board::LeaveConfirm_Click() {
     Platform::Current().Analytics().Send("ExitBoard_" + boardId,
                                          {{"minutes", secsInBoard_ / 60.0f}});
     if (NavigationController* navigation = NavigationController::Instance();
@@ -237,12 +251,15 @@ void Board::Describe(TypeBuilder<Board>& type) {
         .Field("instructionsScroll", &Board::instructionsScroll_)
         .Field("doneText", &Board::doneText_)
         .Field("diceImage", &Board::diceImage_)
+        .Field("leavePopup", &Board::leavePopup_)
         .Operation("ThrowDice", &Board::ThrowDice)
         .Operation("ChangeTurn", &Board::ChangeTurn)
         .Operation("ShowCard", &Board::ShowCard)
         .Operation("HideCard", &Board::HideCard)
         .Operation("GameOver", &Board::GameOver)
         .Operation("Back_Click", &Board::Back_Click)
+        .Operation("LeaveConfirm_Click", &Board::LeaveConfirm_Click)
+        .Operation("LeaveCancel_Click", &Board::LeaveCancel_Click)
         .Operation("Instructions_Click", &Board::Instructions_Click)
         .Operation("InstructionsClose_Click", &Board::InstructionsClose_Click);
 }

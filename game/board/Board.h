@@ -18,6 +18,7 @@ class BoardController;
 class Button;
 class Card;
 class Image;
+class InfoPopup;
 class LocalizedText;
 class PlayerChip;
 class PlayerTurn;
@@ -49,7 +50,13 @@ class Board : public Component, public BackReceiver {
     void ShowCard(int cell);
     void HideCard();
     void GameOver();
+    // The back control: asks first whether to leave the match (when the board has the
+    // question), since the match is lost on leaving.
     void Back_Click();
+    // Leaving, confirmed: the exit event with the minutes played, the level selector, and
+    // the match discarded.
+    void LeaveConfirm_Click();
+    void LeaveCancel_Click();
     void Instructions_Click();
     void InstructionsClose_Click();
     // Closes the how-to-play panel when it is open, else does what the back control does.
@@ -95,6 +102,7 @@ class Board : public Component, public BackReceiver {
     Ref<ScrollView> instructionsScroll_;
     Ref<LocalizedText> doneText_;
     Ref<Image> diceImage_;
+    Ref<InfoPopup> leavePopup_;
     std::vector<Ref<PlayerTurn>> turnList_;
     std::vector<Ref<PlayerChip>> chipList_;
     std::vector<PicturePtr> diceSides_;

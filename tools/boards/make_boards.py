@@ -376,11 +376,52 @@ def instructions():
     }
 
 
+def text_button(name, pos, size, color, text_color, key, operation, font_size):
+    return {
+        "name": name,
+        "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=pos, size=size),
+        "components": [image(color=color, radius=size[1] / 2, raycast=True),
+                       {"type": "Button", "onClick": [call(operation)]}],
+        "children": [{"name": "Label", "rect": {"anchors": "stretch", "size": [-60, -20]},
+                      "components": [label(font_size, color=text_color, font="title",
+                                           min_size=40),
+                                     localized(key, "UPPERCASE")]}],
+    }
+
+
+def leave_popup():
+    # Asked before a match is thrown away; keeping on playing is the large, first choice.
+    return {
+        "name": "LeavePopup", "active": False, "rect": {"anchors": "stretch"},
+        "components": [{"type": "OpacityGroup"}, image(color="#0B0618D9", raycast=True),
+                       {"type": "InfoPopup"},
+                       {"type": "AnimationPlayer", "states": ["Show", "Hide"]}],
+        "children": [{
+            "name": "Panel", "rect": {"size": [900, 760]},
+            "components": [image(color="#2B1B5A", radius=64, raycast=True)],
+            "children": [
+                {"name": "Title", "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1], pos=[0, -60],
+                                               size=[-100, 130]),
+                 "components": [label(76, font="title", min_size=52),
+                                localized("board_leave_title")]},
+                {"name": "Message", "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1],
+                                                 pos=[0, -200], size=[-120, 160]),
+                 "components": [label(46, color="#E6DDFF", min_size=36),
+                                localized("board_leave_message")]},
+                text_button("Keep", [0, 210], [-140, 150], "#FFC940", "#2B1B5A",
+                            "board_leave_keep", "LeaveCancel_Click", 60),
+                text_button("Leave", [0, 50], [-140, 130], "#FFFFFF1F", "#FFFFFF",
+                            "board_leave_confirm", "LeaveConfirm_Click", 52),
+            ],
+        }],
+    }
+
+
 def board(board_id, count, rows, cell, weights):
     points = snake_points(count, rows, cell)
     cats = categories(board_id, count, weights)
     return {
-        "clipFiles": ["Layout/Clips/Board"],
+        "clipFiles": ["Layout/Clips/Board", "Layout/Clips/Popup"],
         "root": {
             "name": "Board_" + board_id, "rect": {"anchors": "stretch"},
             "components": [{
@@ -402,6 +443,7 @@ def board(board_id, count, rows, cell, weights):
                 "instructionsScroll": "Instructions/Safe/Panel/Scroll",
                 "doneText": "Safe/Bottom/Done",
                 "diceImage": "Safe/Bottom/Die",
+                "leavePopup": "LeavePopup",
             }],
             "children": [
                 {"name": "Background", "rect": {"anchors": "stretch"},
@@ -416,6 +458,7 @@ def board(board_id, count, rows, cell, weights):
                  ]},
                 card_popup(),
                 instructions(),
+                leave_popup(),
                 {"name": "Templates", "active": False, "rect": {"anchors": "stretch"},
                  "children": [turn_entry(), chip(cell)]},
             ],

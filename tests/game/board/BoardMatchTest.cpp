@@ -233,9 +233,24 @@ TEST(BoardMatch, CardIgnoresTapsWhileDrawnThenFlipsThenDiscardsAndPassesTheTurn)
 TEST(BoardMatch, LeavingSendsTheMinutesPlayedAndDiscardsTheMatch) {
     BoardLaunch game;
     game.Open("hammered");
-    // Opening ran two frames; 5400 frames in all are 90 seconds.
-    game.ui.Step(5400 - 2);
+    // Opening ran two frames.
+    const auto start = game.ui.Platform().Frames().FrameIndex();
+    const std::string question = game.BoardPath() + "/LeavePopup";
     ASSERT_TRUE(game.ui.Click(game.BoardPath() + "/Safe/Back"));
+    game.ui.StepSeconds(0.5);
+    EXPECT_TRUE(game.Shown(question)) << "the back arrow asks first";
+    ASSERT_TRUE(game.ui.Click(question + "/Panel/Keep"));
+    game.ui.StepSeconds(0.5);
+    EXPECT_FALSE(game.Shown(question));
+    EXPECT_TRUE(game.ui.Analytics().Events().empty()) << "keeping on playing leaves no trace";
+    ASSERT_NE(Board::Instance(), nullptr);
+
+    // The two clicks below take a frame each: 5400 frames in all are 90 seconds.
+    const auto asked = static_cast<int>(game.ui.Platform().Frames().FrameIndex() - start);
+    game.ui.Step(5400 - 2 - 1 - asked);
+    ASSERT_TRUE(game.ui.Click(game.BoardPath() + "/Safe/Back"));
+    EXPECT_TRUE(game.ui.Analytics().Events().empty());
+    ASSERT_TRUE(game.ui.Click(question + "/Panel/Leave"));
     const auto& events = game.ui.Analytics().Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "ExitBoard_hammered");

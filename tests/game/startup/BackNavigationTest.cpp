@@ -127,11 +127,23 @@ TEST(BackNavigationTest, TheBackControlClosesWhatIsOpenThenDoesWhatTheScreensBac
              EXPECT_FALSE(game.Shown("Scene/LevelInfo"));
              EXPECT_TRUE(game.Shown("Scene/LevelSelector"));
          }},
-        {"board: leaves it for the level selector", false,
+        {"board: asks whether to leave; asked again, the question goes", false,
          [](BackLaunch& game) { game.OpenBoard(); },
          [](BackLaunch& game) {
-             EXPECT_TRUE(game.Shown("Scene/LevelSelector"));
-             EXPECT_EQ(game.Count("ExitBoard_classic"), 1);
+             EXPECT_TRUE(game.Shown(game.Board() + "/LeavePopup"));
+             game.Back();
+             EXPECT_FALSE(game.Shown(game.Board() + "/LeavePopup"));
+             EXPECT_TRUE(game.Shown("Scene/Board"));
+             EXPECT_EQ(game.Count("ExitBoard_classic"), 0);
+         }},
+        {"board with a card up: asks too, over the card", false,
+         [](BackLaunch& game) {
+             game.OpenBoard();
+             Board::Instance()->ShowCard(1);
+         },
+         [](BackLaunch& game) {
+             EXPECT_TRUE(game.Shown(game.Board() + "/LeavePopup"));
+             EXPECT_TRUE(game.Shown(game.Board() + "/CardPopup"));
          }},
         {"board with the how-to-play panel: the panel closes, the match goes on", false,
          [](BackLaunch& game) {
