@@ -27,6 +27,7 @@ void TextGraphic::Emit(DrawList& out, float opacity) const {
     command.verticalAlign = verticalAlign_;
     command.wrap = wrap_;
     command.lineSpacing = lineSpacing_;
+    command.ellipsis = ellipsis_;
     command.caretByte = caretByte_;
     command.caretColor = caretColor_;
     out.Add(command);

@@ -37,6 +37,7 @@ class TextGraphic : public Graphic {
     VerticalAlign verticalAlign_ = VerticalAlign::Middle;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    bool ellipsis_ = false;
     int caretByte_ = -1;
     Color caretColor_ = Color::Black();
 };
@@ -55,7 +56,8 @@ template <typename T> void TextGraphic::DescribeText(TypeBuilder<T>& type) {
                {"middle", VerticalAlign::Middle},
                {"bottom", VerticalAlign::Bottom}})
         .Field("wrap", &TextGraphic::wrap_)
-        .Field("lineSpacing", &TextGraphic::lineSpacing_);
+        .Field("lineSpacing", &TextGraphic::lineSpacing_)
+        .Field("ellipsis", &TextGraphic::ellipsis_);
 }
 
 } // namespace partida
