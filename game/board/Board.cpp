@@ -115,9 +115,12 @@ void Board::ChangeTurn() {
         if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(true);
     }
     if (cardPopup_) cardPopup_->GetElement().SetActive(false);
-    if (scrollRect_ && static_cast<std::size_t>(turn) < turnList_.size()) {
-        if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get())
-            Utils::SnapTo(*scrollRect_, entry->GetElement());
+    if (static_cast<std::size_t>(turn) < turnList_.size()) {
+        if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get()) {
+            if (scrollRect_) scrollRect_->ScrollIntoView(entry->GetElement(), kStripSeconds);
+            if (turnText_ && entry->GetPlayer())
+                turnText_->SetText(Utils::TurnOf(entry->GetPlayer()->playerName));
+        }
     }
     Platform::Current().Device().Vibrate();
 }
@@ -251,6 +254,7 @@ void Board::Describe(TypeBuilder<Board>& type) {
         .Field("instructionsScroll", &Board::instructionsScroll_)
         .Field("doneText", &Board::doneText_)
         .Field("diceImage", &Board::diceImage_)
+        .Field("turnText", &Board::turnText_)
         .Field("leavePopup", &Board::leavePopup_)
         .Operation("ThrowDice", &Board::ThrowDice)
         .Operation("ChangeTurn", &Board::ChangeTurn)

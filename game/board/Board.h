@@ -18,6 +18,7 @@ class BoardController;
 class Button;
 class Card;
 class Image;
+class Label;
 class InfoPopup;
 class LocalizedText;
 class PlayerChip;
@@ -33,6 +34,8 @@ class Board : public Component, public BackReceiver {
     static constexpr int kRollFaces = 20;
     static constexpr float kFaceSeconds = 0.05f;
     static constexpr std::string_view kFallbackDie = "classic";
+    // How long the turn strip takes to bring the next player into view.
+    static constexpr float kStripSeconds = 0.35f;
 
     // The current board, or none.
     static Board* Instance() { return instance_.Get(); }
@@ -102,6 +105,8 @@ class Board : public Component, public BackReceiver {
     Ref<ScrollView> instructionsScroll_;
     Ref<LocalizedText> doneText_;
     Ref<Image> diceImage_;
+    // "José's turn", beside the die.
+    Ref<Label> turnText_;
     Ref<InfoPopup> leavePopup_;
     std::vector<Ref<PlayerTurn>> turnList_;
     std::vector<Ref<PlayerChip>> chipList_;

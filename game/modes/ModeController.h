@@ -31,6 +31,7 @@ class ModeController final : public Component, public IGeneralContainer, public 
         return true;
     }
     static constexpr std::string_view kTruthOrDare = "tod";
+    static constexpr float kStripSeconds = 0.35f;
 
     static void Describe(TypeBuilder<ModeController>& type);
 
@@ -74,6 +75,8 @@ class ModeController final : public Component, public IGeneralContainer, public 
     Ref<Label> titleText;
     Ref<Image> backgroundImage;
     Ref<Label> phraseText;
+    // Whose turn it is, on the phrase card; truth or dare only, from the first choice on.
+    Ref<Label> turnText;
     Ref<AnimationPlayer> phraseAnimator;
     Ref<Image> backButton;
     Ref<Element> nextButtonContainer;

@@ -107,8 +107,12 @@ def image(picture=None, color=None, radius=None, raycast=False, aspect=None):
     return c
 
 
-def label(size, color="#FFFFFF", font="body", min_size=None, align=None, valign=None, text=None):
+def label(size, color="#FFFFFF", font="body", min_size=None, align=None, valign=None, text=None,
+          one_line=False):
     c = {"type": "Label", "font": font, "fontSize": size, "color": color}
+    if one_line:
+        c["wrap"] = False
+        c["ellipsis"] = True
     if min_size:
         c["minFontSize"] = min_size
     if align:
@@ -187,14 +191,14 @@ def turn_strip():
         "rect": rect(anchors=[0, 1, 1, 1], pos=[90, -135], size=[-220, 230]),
         "components": [image(color="#0000004D", radius=40, raycast=True),
                        {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content",
-                        "horizontal": True, "vertical": False}],
+                        "horizontal": True, "vertical": False, "centerWhenFits": True}],
         "children": [{
             "name": "Viewport", "rect": {"anchors": "stretch", "size": [-24, 0]},
             "components": [{"type": "ClipArea"}],
             "children": [{
                 "name": "Content",
                 "rect": rect(anchors=[0, 0.5, 0, 0.5], pivot=[0, 0.5], size=[0, 214]),
-                "components": [{"type": "HorizontalLayoutGroup", "spacing": 12, "padding": 8,
+                "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "padding": 8,
                                 "childAlignment": "center", "fitContent": True}],
             }],
         }],
@@ -202,24 +206,27 @@ def turn_strip():
 
 
 def turn_entry():
+    # Narrow enough that five players fit the strip; names stay on one line, cut with "…".
     return {
-        "name": "TurnEntry", "active": False, "rect": {"size": [180, 214]},
+        "name": "TurnEntry", "active": False, "rect": {"size": [150, 214]},
         "components": [{"type": "OpacityGroup", "blocksInput": False},
                        {"type": "PlayerTurn", "circle": "Circle", "avatar": "Circle/Avatar",
-                        "text": "Name", "group": "."}],
+                        "text": "Name", "group": ".", "marker": "Marker"}],
         "children": [
-            {"name": "Circle", "rect": rect(anchors=[0.5, 1, 0.5, 1], pivot=[0.5, 1], pos=[0, -6],
-                                            size=[136, 136]),
-             "components": [image(color="#FFFFFF", radius=68)],
+            {"name": "Marker", "active": False, "rect": {"anchors": "stretch"},
+             "components": [image(color="#FFFFFF40", radius=36)]},
+            {"name": "Circle", "rect": rect(anchors=[0.5, 1, 0.5, 1], pivot=[0.5, 1], pos=[0, -14],
+                                            size=[120, 120]),
+             "components": [image(color="#FFFFFF", radius=60)],
              "children": [
-                 {"name": "Avatar", "rect": {"size": [112, 112]},
+                 {"name": "Avatar", "rect": {"size": [98, 98]},
                   "components": [image(aspect=True)]},
-                 {"name": "Ring", "rect": {"size": [148, 148]},
+                 {"name": "Ring", "rect": {"size": [130, 130]},
                   "components": [image("UI/chip", aspect=True)]},
              ]},
-            {"name": "Name", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=[0, 0],
-                                          size=[0, 62]),
-             "components": [label(44, font="title", min_size=26)]},
+            {"name": "Name", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=[0, 14],
+                                          size=[-14, 56]),
+             "components": [label(36, font="title", min_size=30, one_line=True)]},
         ],
     }
 
@@ -269,8 +276,12 @@ def bottom_bar(board_id):
                                {"type": "Button", "onClick": [call("ThrowDice")]}],
             },
             {
-                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-170, 0], size=[300, 240]),
-                "components": [label(48, font="title", min_size=30), localized("board_done")],
+                "name": "Turn", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, 45], size=[310, 140]),
+                "components": [label(46, font="title", min_size=34)],
+            },
+            {
+                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, -80], size=[310, 90]),
+                "components": [label(34, color="#FFFFFFCC", min_size=28), localized("board_done")],
             },
         ],
     }
@@ -443,6 +454,7 @@ def board(board_id, count, rows, cell, weights):
                 "instructionsScroll": "Instructions/Safe/Panel/Scroll",
                 "doneText": "Safe/Bottom/Done",
                 "diceImage": "Safe/Bottom/Die",
+                "turnText": "Safe/Bottom/Turn",
                 "leavePopup": "LeavePopup",
             }],
             "children": [
