@@ -28,6 +28,9 @@
 #include "game/ui/SafeArea.h"
 #include "game/ui/Utils.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace partida {
 
 Ref<Board>& Board::instance_ = GameState::Shared().board;
@@ -149,6 +152,43 @@ Task Board::Roll() {
     }
     if (turn < 0 || static_cast<std::size_t>(turn) >= chipList_.size()) co_return;
     if (PlayerChip* chip = chipList_[static_cast<std::size_t>(turn)].Get()) chip->Move(face);
+}
+
+Board::Fan Board::FanOut(int count, float cellSize, float chipSize) {
+    Fan fan;
+    if (count <= 1) {
+        fan.offsets.assign(static_cast<std::size_t>(std::max(count, 0)), Vec2{});
+        return fan;
+    }
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const int rows = (count + columns - 1) / columns;
+    // The grid spreads a little past the cell; neighbours may overlap a sliver, never hide.
+    const float slot = cellSize * 1.3f / static_cast<float>(std::max(columns, rows));
+    fan.scale = chipSize > 0.0f ? std::min(1.0f, slot * 1.15f / chipSize) : 1.0f;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const float x = (static_cast<float>(i % columns) - (inRow - 1) / 2.0f) * slot;
+        const float y = ((rows - 1) / 2.0f - static_cast<float>(row)) * slot;
+        fan.offsets.push_back({x, y});
+    }
+    return fan;
+}
+
+void Board::ArrangeCell(int cell) {
+    if (cell < 0 || cell >= CellCount()) return;
+    std::vector<PlayerChip*> standing;
+    for (const Ref<PlayerChip>& chip : chipList_) {
+        if (chip && chip->currentCell == cell && !chip->IsWalking()) standing.push_back(chip.Get());
+    }
+    if (standing.empty()) return;
+    const Element& place = waypointContainer_->Child(static_cast<std::size_t>(cell));
+    const Vec2 size = place.Transform().Size();
+    const Fan fan = FanOut(static_cast<int>(standing.size()), std::min(size.x, size.y),
+                           standing.front()->GetElement().Transform().Size().x);
+    const Vec2 middle = place.WorldPosition();
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        standing[i]->StandAt(middle + fan.offsets[i], fan.scale);
 }
 
 int Board::CellCount() const {

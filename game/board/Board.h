@@ -67,6 +67,16 @@ class Board : public Component, public BackReceiver {
     void InstantiateTurn();
     void InstantiateChips();
 
+    // Places the chips that stand on `cell` (walking ones aside) so that each shows: one in the
+    // middle at full size, more in a grid of smaller chips over the cell, in roster order.
+    void ArrangeCell(int cell);
+    struct Fan {
+        std::vector<Vec2> offsets;
+        float scale = 1.0f;
+    };
+    // `count` chips of `chipSize` over a cell of `cellSize` (canvas units, y up).
+    static Fan FanOut(int count, float cellSize, float chipSize);
+
     int CellCount() const;
     // Where cell `cell` stands on screen (last layout pass); the start for a cell off the track.
     Vec2 CellPosition(int cell) const;

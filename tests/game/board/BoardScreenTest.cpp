@@ -64,10 +64,8 @@ TEST(BoardScreen, MatchStartsWithOneEntryAndChipPerPlayerAndTheFirstTurn) {
     EXPECT_EQ(game.ui.TextOf(game.BoardPath() + "/Safe/Strip/Viewport/Content/TurnEntry[1]/Name"),
               "Luis");
     EXPECT_EQ(game.ui.TextOf(game.BoardPath() + "/Safe/Bottom/Done"), "Tap the die to roll");
-    for (const Ref<PlayerChip>& chip : board.Chips()) {
+    for (const Ref<PlayerChip>& chip : board.Chips())
         EXPECT_EQ(chip->currentCell, 0);
-        EXPECT_EQ(chip->GetElement().WorldPosition(), board.CellPosition(0));
-    }
     EXPECT_EQ(game.Problems(), "");
 }
 
