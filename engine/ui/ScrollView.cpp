@@ -52,6 +52,20 @@ Vec2 ScrollView::OffsetTo(const Bounds& b, Vec2 position) const {
     return offset;
 }
 
+Vec2 ScrollView::HiddenBefore() const {
+    Bounds b;
+    if (!Measure(b)) return {};
+    return {std::max(0.0f, b.viewMin.x - b.contentMin.x),
+            std::max(0.0f, (b.contentMin.y + b.contentSize.y) - (b.viewMin.y + b.viewSize.y))};
+}
+
+Vec2 ScrollView::HiddenAfter() const {
+    Bounds b;
+    if (!Measure(b)) return {};
+    return {std::max(0.0f, (b.contentMin.x + b.contentSize.x) - (b.viewMin.x + b.viewSize.x)),
+            std::max(0.0f, b.viewMin.y - b.contentMin.y)};
+}
+
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     velocity_ = {};
     glideSeconds_ = 0.0f;

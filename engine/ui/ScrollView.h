@@ -40,6 +40,10 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     // wheel or a set position stops the glide where it is.
     void ScrollIntoView(const Element& item, float seconds);
     bool IsGliding() const { return glideSeconds_ > 0.0f; }
+    // How much of the content lies beyond the viewport, as of the last layout: before it (x at
+    // the left, y at the top) and after it (x at the right, y at the bottom); never negative.
+    Vec2 HiddenBefore() const;
+    Vec2 HiddenAfter() const;
 
     bool OnPress() override;
     void OnBeginDrag(const PointerData& pointer) override;

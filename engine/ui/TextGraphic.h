@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRun.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TextGraphic : public Graphic {
     void SetCaret(int byte, const Color& color);
 
     void Emit(DrawList& out, float opacity) const override;
+    // The height the text takes at its font size in a box `width` wide, when the scene has a
+    // text measurer.
+    std::optional<float> MeasuredHeight(float width) const;
 
     template <typename T> static void DescribeText(TypeBuilder<T>& type);
 
@@ -30,6 +34,8 @@ class TextGraphic : public Graphic {
     std::vector<TextRun> runs_;
 
   private:
+    DrawCommand TextCommand(float opacity) const;
+
     FontFace font_ = FontFace::Body;
     float fontSize_ = 48.0f;
     float minFontSize_ = 0.0f;

@@ -253,10 +253,25 @@ void Board::Instructions_Click() {
          {instructionsText_, instructionsTitle_, instructionsSubTitle_}) {
         if (text) text->SetText();
     }
+    FitInstructions();
     if (instructionsScroll_) instructionsScroll_->SetVerticalNormalizedPosition(1.0f);
     if (!instructions_) return;
     instructions_->SetActive(true);
     if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Appear");
+}
+
+void Board::FitInstructions() {
+    ScrollView* scroll = instructionsScroll_.Get();
+    const LocalizedText* text = instructionsText_.Get();
+    const Label* label = text ? text->GetComponent<Label>() : nullptr;
+    if (!scroll || !scroll->Content() || !label) return;
+    GetScene().ForceLayout();
+    const auto height = label->MeasuredHeight(label->GetElement().Transform().Size().x);
+    if (!height) return;
+    // A line to spare: a window's whole-pixel font sizes come out a little taller or shorter.
+    const float room = *height + label->FontSize() * 1.5f;
+    scroll->Content()->Transform().sizeDelta.y =
+        std::max(scroll->Viewport()->Transform().Size().y, room);
 }
 
 void Board::InstructionsClose_Click() {

@@ -96,6 +96,9 @@ class Board : public Component, public BackReceiver {
   private:
     Task Roll();
     int DrawFace() const;
+    // Makes the how-to-play text's scroll content as tall as the text (never shorter than the
+    // view), so all of it can be scrolled to in any language.
+    void FitInstructions();
 
     static Ref<Board>& instance_;
 

@@ -92,6 +92,26 @@ def rect(**fields):
     return {k: v for k, v in fields.items() if v is not None}
 
 
+def fades(color, length, across=False):
+    """The two ends of a scroll view, faded into `color` while there is more beyond them."""
+    picture = "UI/fade_right" if across else "UI/fade_down"
+    if across:
+        ends = [("Before", [0, 0, 0, 1], [length / 2, 0]), ("After", [1, 0, 1, 1], [-length / 2, 0])]
+        size = [length, 0]
+    else:
+        ends = [("Before", [0, 1, 1, 1], [0, -length / 2]), ("After", [0, 0, 1, 0], [0, length / 2])]
+        size = [0, length]
+    return [{"name": name + "Fade",
+             "rect": rect(anchors=anchors, pos=pos, size=size, rotation=180 if name == "After" else None),
+             "components": [image(picture, color=color)]}
+            for name, anchors, pos in ends]
+
+
+def hints(across=False):
+    return {"type": "ScrollHints", "scroll": ".", "before": "BeforeFade", "after": "AfterFade",
+            "horizontal": across}
+
+
 def image(picture=None, color=None, radius=None, raycast=False, aspect=None):
     c = {"type": "Image"}
     if picture:
@@ -191,7 +211,8 @@ def turn_strip():
         "rect": rect(anchors=[0, 1, 1, 1], pos=[90, -135], size=[-220, 230]),
         "components": [image(color="#0000004D", radius=40, raycast=True),
                        {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content",
-                        "horizontal": True, "vertical": False, "centerWhenFits": True}],
+                        "horizontal": True, "vertical": False, "centerWhenFits": True},
+                       hints(across=True)],
         "children": [{
             "name": "Viewport", "rect": {"anchors": "stretch", "size": [-24, 0]},
             "components": [{"type": "ClipArea"}],
@@ -201,7 +222,7 @@ def turn_strip():
                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "padding": 8,
                                 "childAlignment": "center", "fitContent": True}],
             }],
-        }],
+        }] + fades("#1B103599", 80, across=True),
     }
 
 
@@ -358,10 +379,12 @@ def instructions():
                                                     size=[-100, -600]),
                      "components": [{"type": "ScrollView", "viewport": "Viewport",
                                      "content": "Viewport/Content", "horizontal": False,
-                                     "vertical": True}],
+                                     "vertical": True},
+                                    hints()],
                      "children": [{
                          "name": "Viewport", "rect": {"anchors": "stretch"},
-                         "components": [{"type": "ClipArea"}],
+                         # Clear, but it takes the finger: the text itself does not.
+                         "components": [{"type": "ClipArea"}, image(color="#00000000", raycast=True)],
                          "children": [{
                              "name": "Content",
                              "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1], size=[0, 1500]),
@@ -372,7 +395,7 @@ def instructions():
                                                 localized("board_howto_text")],
                              }],
                          }],
-                     }]},
+                     }] + fades("#2B1B5A", 110)},
                     {"name": "Close", "rect": rect(anchors=[0.5, 0, 0.5, 0], pivot=[0.5, 0],
                                                    pos=[0, 50], size=[620, 150]),
                      "components": [image(color="#FF4081", radius=75, raycast=True),
