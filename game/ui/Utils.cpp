@@ -1,7 +1,9 @@
 #include "game/ui/Utils.h"
 
+#include "engine/core/Platform.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/ScrollView.h"
 #include "game/startup/GameManager.h"
 
@@ -58,6 +60,12 @@ std::string Utils::WithName(std::string_view text, std::string_view name) {
 
 std::string Utils::TurnOf(std::string_view name) {
     return WithName(GameManager::GetLocalizedText("turn_of"), name);
+}
+
+void Utils::OpenLink(const std::string& url, std::function<void()> failed) {
+    Platform::Current().Device().OpenUrl(url, [failed = std::move(failed)](bool opened) {
+        if (!opened && failed) failed();
+    });
 }
 
 std::string Utils::PercentEncode(std::string_view text) {

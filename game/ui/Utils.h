@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class Utils {
     static std::string WithName(std::string_view text, std::string_view name);
     // "{name}'s turn" in the current language, for the player `name`.
     static std::string TurnOf(std::string_view name);
+    // Hands the link to the device; `failed` runs at a later frame if it could not be opened.
+    static void OpenLink(const std::string& url, std::function<void()> failed);
     // The text as a URI component: every byte but letters, digits and "-._~" as %XX.
     static std::string PercentEncode(std::string_view text);
 };
