@@ -4,6 +4,7 @@
 #include "backends/sdl/DesktopWindow.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/SdlMixerAudio.h"
+#include "backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRouter.h"
@@ -124,6 +125,7 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     }
 
     // The game's scene, or a scene of one layout to look at (the demo, a screen).
+    const auto measurer = SdlTextMeasurer::Create();
     std::unique_ptr<GameScene> gameScene;
     ComponentRegistry registry;
     std::unique_ptr<Scene> layoutScene;
@@ -135,6 +137,7 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
         gameScene = std::make_unique<GameScene>(base.Frames(), base.Resources());
     }
     Scene& scene = layoutScene ? *layoutScene : gameScene->Get();
+    scene.SetMeasurer(measurer.get());
     SceneGame game(scene, base.Frames(), device);
     DesktopLoop::Options loopOptions;
     loopOptions.frameStats = options_.frameStats;

@@ -66,6 +66,7 @@ std::uint64_t FrameFingerprint::Of(const DrawList& list, DrawCull& cull) {
         hash.Add(command.verticalAlign);
         hash.Add(command.wrap);
         hash.Add(command.lineSpacing);
+        hash.Add(command.ellipsis);
         hash.Add(command.caretByte);
         AddColor(hash, command.caretColor);
         if (!command.runs) continue;

@@ -31,11 +31,17 @@ void PlayerChip::OnFirstFrame() {
     // The board and its cells were copied this frame: lay them out before reading a place.
     GetScene().ForceLayout();
     PlaceAt(board->CellPosition(0));
+    board->ArrangeCell(0);
 }
 
 void PlayerChip::Move(int numberCells) {
     GetElement().SetAsLastSibling();
     StartTask(Walk(numberCells));
+}
+
+void PlayerChip::StandAt(Vec2 position, float scale) {
+    PlaceAt(position);
+    GetElement().Transform().scale = {scale, scale};
 }
 
 bool PlayerChip::CheckGameOver() const {
@@ -45,6 +51,8 @@ bool PlayerChip::CheckGameOver() const {
 
 Task PlayerChip::Walk(int numberCells) {
     walking_ = true;
+    GetElement().Transform().scale = {1.0f, 1.0f};
+    if (Board* board = board_.Get()) board->ArrangeCell(currentCell);
     int direction = 1;
     for (int remaining = numberCells; remaining > 0; --remaining) {
         if (CheckGameOver()) direction = -1;
@@ -53,6 +61,7 @@ Task PlayerChip::Walk(int numberCells) {
     walking_ = false;
     Board* board = board_.Get();
     if (!board) co_return;
+    board->ArrangeCell(currentCell);
     if (CheckGameOver()) {
         board->GameOver();
     } else {

@@ -55,6 +55,11 @@ void LevelSelectorController::PrevContainer() {
     HideContainer();
 }
 
+bool LevelSelectorController::OnBack() {
+    PrevContainer();
+    return true;
+}
+
 void LevelSelectorController::UpdateUI() {
     HideLevelInfo();
     Refresh(title);

@@ -160,6 +160,13 @@ void MainMenuController::OpenAvatarSelector(PlayerMenu* player) {
     if (AvatarSelectorPopup* editor = avatarSelectorPopup_.Get()) editor->SetData(player);
 }
 
+bool MainMenuController::OnBack() {
+    const Element* panel = languageContainer_.Get();
+    if (!panel || !panel->ActiveSelf()) return false;
+    LanguageButton_Click();
+    return true;
+}
+
 void MainMenuController::LanguageButton_Click() {
     Toggle(languageContainer_.Get());
     if (Image* blur = blurLanguagePanel_.Get()) Toggle(&blur->GetElement());

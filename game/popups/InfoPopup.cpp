@@ -24,6 +24,19 @@ void InfoPopup::Disable() {
     GetElement().SetActive(false);
 }
 
+bool InfoPopup::IsOpen() const {
+    if (!GetElement().ActiveInHierarchy()) return false;
+    const AnimationPlayer* player = GetComponent<AnimationPlayer>();
+    const std::string_view state = player ? player->CurrentState() : std::string_view();
+    return state != "Hide" && state != "Closed";
+}
+
+bool InfoPopup::OnBack() {
+    if (!IsOpen()) return false;
+    Close();
+    return true;
+}
+
 void InfoPopup::Play(const char* state) {
     AnimationPlayer* player = GetComponent<AnimationPlayer>();
     if (!player) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/RemoteConfig.h"
+#include "game/popups/NoticeToast.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ class UpdateController final : public Component {
 
   private:
     Task BeginCheck();
+    // Tells that the store link could not be opened.
+    Ref<NoticeToast> notice_;
 };
 
 } // namespace partida

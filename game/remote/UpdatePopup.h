@@ -14,6 +14,8 @@ class UpdatePopup final : public InfoPopup {
   public:
     // Refreshes the labels in the current language, then shows like every popup.
     void Show();
+    // The update cannot be put off: the back control does nothing while the popup is up.
+    bool OnBack() override { return IsOpen(); }
 
     static void Describe(TypeBuilder<UpdatePopup>& type);
 

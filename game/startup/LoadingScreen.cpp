@@ -57,6 +57,10 @@ void LoadingScreen::OnFirstFrame() {
     StartTask(InitializeGame());
 }
 
+bool LoadingScreen::OnBack() {
+    return canvasGroup && canvasGroup->BlocksInput();
+}
+
 void LoadingScreen::Show() {
     StartTask(FadeInBackground());
 }

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Texts/LocalizedTexts/en_US.json: text \"email\" is not a string",
                     "Texts/LocalizedTexts/en_US.json: text \"menu_hint\" is empty",
                     "Texts/LocalizedTexts/en_US.json: text \"menu_play\" has \"{turn}\", but "
-                    "interface texts take no placeholders",
+                    "the only placeholder of texts is {name}",
                     "Texts/LocalizedExamples/en_US.json: examples \"examples_classic\" #2 has "
                     "\"{otherPlayer}\", but examples are shown as written",
                     "Texts/LocalizedExamples/en_US.json: examples \"examples_tod\" of level "

@@ -55,23 +55,27 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The first brace that is not one of the game's placeholders, quoted with what follows it up
-// to its closing brace.
-std::optional<std::string> StrayBrace(std::string_view text, bool placeholders) {
+// The placeholders the game fills: the phrases name players; interface texts may name one.
+const std::vector<std::string_view> kPhrasePlaceholders{"{turn}", "{otherPlayer}"};
+const std::vector<std::string_view> kTextPlaceholders{"{name}"};
+
+// The first brace that is not one of `placeholders`, quoted with what follows it up to its
+// closing brace.
+std::optional<std::string> StrayBrace(std::string_view text,
+                                      const std::vector<std::string_view>& placeholders) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '}') return Quoted("}");
         if (text[at] != '{') continue;
         const std::string_view rest = text.substr(at);
-        if (placeholders && rest.starts_with("{turn}")) {
-            at += 5;
-        } else if (placeholders && rest.starts_with("{otherPlayer}")) {
-            at += 12;
-        } else {
-            const std::size_t close = rest.find_first_of("{}", 1);
-            const bool closed = close != std::string_view::npos && rest[close] == '}';
-            return Quoted(
-                rest.substr(0, closed ? close + 1 : std::min<std::size_t>(rest.size(), 20)));
+        const auto known = std::find_if(placeholders.begin(), placeholders.end(),
+                                        [&](std::string_view p) { return rest.starts_with(p); });
+        if (known != placeholders.end()) {
+            at += known->size() - 1;
+            continue;
         }
+        const std::size_t close = rest.find_first_of("{}", 1);
+        const bool closed = close != std::string_view::npos && rest[close] == '}';
+        return Quoted(rest.substr(0, closed ? close + 1 : std::min<std::size_t>(rest.size(), 20)));
     }
     return std::nullopt;
 }
@@ -309,8 +313,9 @@ void ContentChecker::CheckTexts(const std::string& language) {
             Report(file, name + " is not a string");
         } else if (IsBlank(value.get_ref<const std::string&>())) {
             Report(file, name + " is empty");
-        } else if (const auto brace = StrayBrace(value.get_ref<const std::string&>(), false)) {
-            Report(file, name + " has " + *brace + ", but interface texts take no placeholders");
+        } else if (const auto brace =
+                       StrayBrace(value.get_ref<const std::string&>(), kTextPlaceholders)) {
+            Report(file, name + " has " + *brace + ", but the only placeholder of texts is {name}");
         } else {
             CheckFrenchSpaces(language, file, name, value.get_ref<const std::string&>());
         }
@@ -341,7 +346,7 @@ void ContentChecker::CheckExamples(const std::string& language) {
                 continue;
             }
             ++count;
-            if (const auto brace = StrayBrace(example.get_ref<const std::string&>(), false))
+            if (const auto brace = StrayBrace(example.get_ref<const std::string&>(), {}))
                 Report(file, item + " has " + *brace + ", but examples are shown as written");
             CheckFrenchSpaces(language, file, item, example.get_ref<const std::string&>());
         }
@@ -383,7 +388,7 @@ void ContentChecker::CheckCategory(const std::string& language, const std::strin
             Report(file, name + " is empty");
             continue;
         }
-        if (const auto brace = StrayBrace(*text, true)) {
+        if (const auto brace = StrayBrace(*text, kPhrasePlaceholders)) {
             Report(file, name + " has " + *brace +
                              ", but the only placeholders are {turn} and {otherPlayer}");
         }

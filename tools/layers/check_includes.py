@@ -30,6 +30,8 @@ unordered_map unordered_set utility valarray variant vector version
 
 # The POSIX file calls (private modes, files that must not block); the browser's runtime has them.
 POSIX = {"fcntl.h", "sys/stat.h", "sys/types.h", "unistd.h"}
+# A desktop backend may also start programs (the system's link opener).
+BACKEND_POSIX = POSIX | {"spawn.h", "sys/wait.h"}
 DESKTOP_ONLY = {"sqlite3.h", "curl/curl.h", "utf8proc.h", "thread", "dlfcn.h"}
 # Desktop-only code of the engine as it stands, each with what it may use.
 DESKTOP_FILES = {
@@ -46,7 +48,7 @@ def is_engine_library(name):
 
 
 def is_backend_library(name):
-    return re.fullmatch(r"(SDL2/)?SDL(_[a-z]+)?\.h", name) is not None or name in POSIX
+    return re.fullmatch(r"(SDL2/)?SDL(_[a-z]+)?\.h", name) is not None or name in BACKEND_POSIX
 
 
 # layer: (project layers it may include, which <...> headers besides the standard library)

@@ -7,6 +7,7 @@
 #include "engine/layout/HexColor.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/testing/SceneHarness.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "game/GameComponents.h"
 #include "game/board/PlayerTurn.h"
@@ -137,6 +138,49 @@ TEST_F(ModeScreen, TruthOrDarePassesTheTurnAtEachChoiceAndNamesThatPlayer) {
         << "a choice does not shake the phrase";
     EXPECT_EQ(mode->PhrasesSkipped(), 4.0f);
     EXPECT_EQ(Errors(), Texts{});
+}
+
+TEST_F(ModeScreen, TheStripKeepsThePlayerOnTurnInViewWithoutJumpingAndTheCardNamesThem) {
+    auto bounds = [](const Element& element) {
+        return element.Transform().CanvasBounds(DrawList::kCanvasHeight);
+    };
+    for (const int count : {4, 12}) {
+        SCOPED_TRACE(std::to_string(count) + " players");
+        Player::GetPlayers().clear();
+        Texts names;
+        for (int i = 1; i <= count; ++i) {
+            names.push_back("Bartholomew " + std::to_string(100 + i));
+            Player::AddPlayer(std::make_unique<Player>(names.back(), 0));
+        }
+        Open("tod");
+        ui.StepSeconds(0.5);
+        EXPECT_FALSE(Shown("Scene/Mode/PhraseCard/Turn")) << "nobody is named before a choice";
+        const Rect view = bounds(*ui.Find("Scene/Mode/TurnStrip/Viewport"));
+        const Element& content = *ui.Find("Scene/Mode/TurnStrip/Viewport/Content");
+        const Rect start = bounds(content);
+        for (int pick = 0; pick < count + 1; ++pick) {
+            ASSERT_TRUE(
+                ui.Click(pick % 2 ? "Scene/Mode/TodArea/Dare" : "Scene/Mode/TodArea/Truth"));
+            ui.StepSeconds(0.5);
+            const int turn = pick % count;
+            const Rect entry =
+                bounds(mode->TurnList()[static_cast<std::size_t>(turn)]->GetElement());
+            EXPECT_GE(entry.x, view.x - 0.5f) << "pick " << pick;
+            EXPECT_LE(entry.x + entry.width, view.x + view.width + 0.5f) << "pick " << pick;
+            EXPECT_TRUE(mode->TurnList()[static_cast<std::size_t>(turn)]->Marked());
+            EXPECT_EQ(ui.TextOf("Scene/Mode/PhraseCard/Turn"),
+                      names[static_cast<std::size_t>(turn)] + "'s turn");
+            const Rect now = bounds(content);
+            if (count == 4) {
+                EXPECT_EQ(now, start) << "four fit: the strip stays put";
+            } else {
+                EXPECT_LE(now.x, view.x + 0.5f) << "nothing empty before the first";
+                EXPECT_GE(now.x + now.width, view.x + view.width - 0.5f) << "nor after the last";
+            }
+        }
+        ui.Click("Scene/Mode/Header/Back");
+        ui.StepSeconds(0.5);
+    }
 }
 
 TEST_F(ModeScreen, TheTurnStartsOverWithEveryOpening) {
