@@ -1,32 +1,12 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Graphemes.h"
 #include "engine/core/Utf16.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {
-
-namespace {
-
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t PreviousCharacter(const std::string& text, std::size_t at) {
-    if (at == 0) return 0;
-    std::size_t start = at - 1;
-    while (start > 0 && IsContinuation(text[start]))
-        --start;
-    return start;
-}
-
-std::size_t NextCharacter(const std::string& text, std::size_t at) {
-    if (at >= text.size()) return text.size();
-    return at + Utf16::CharacterBytes(std::string_view(text).substr(at));
-}
-
-} // namespace
 
 void InputField::SetText(std::string text) {
     text_.clear();
@@ -36,7 +16,7 @@ void InputField::SetText(std::string text) {
 }
 
 // The part of `insert` that fits under the limit, without control characters and without
-// splitting a character.
+// splitting a character (an emoji sequence is kept whole or left out).
 std::string InputField::Fit(std::string_view insert) const {
     std::string clean;
     for (const char c : insert) {
@@ -49,7 +29,7 @@ std::string InputField::Fit(std::string_view insert) const {
     std::size_t room = used >= limit ? 0 : limit - used;
     std::size_t bytes = 0;
     while (bytes < clean.size()) {
-        const std::size_t length = Utf16::CharacterBytes(std::string_view(clean).substr(bytes));
+        const std::size_t length = Graphemes::Next(clean, bytes) - bytes;
         const std::size_t units = Utf16::Length(std::string_view(clean).substr(bytes, length));
         if (units > room) break;
         room -= units;
@@ -90,7 +70,7 @@ void InputField::OnKey(Key key) {
     switch (key) {
     case Key::Backspace: {
         if (caret_ == 0) return;
-        const std::size_t start = PreviousCharacter(text_, caret_);
+        const std::size_t start = Graphemes::Previous(text_, caret_);
         text_.erase(start, caret_ - start);
         caret_ = start;
         Refresh();
@@ -99,16 +79,16 @@ void InputField::OnKey(Key key) {
     }
     case Key::Delete: {
         if (caret_ >= text_.size()) return;
-        text_.erase(caret_, NextCharacter(text_, caret_) - caret_);
+        text_.erase(caret_, Graphemes::Next(text_, caret_) - caret_);
         Refresh();
         onChanged_.Invoke();
         return;
     }
     case Key::Left:
-        caret_ = PreviousCharacter(text_, caret_);
+        caret_ = Graphemes::Previous(text_, caret_);
         break;
     case Key::Right:
-        caret_ = NextCharacter(text_, caret_);
+        caret_ = Graphemes::Next(text_, caret_);
         break;
     case Key::Home:
         caret_ = 0;
