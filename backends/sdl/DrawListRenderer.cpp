@@ -226,8 +226,13 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
     for (const auto& piece : entry.pieces) {
         const Color& run = runs[std::min<std::size_t>(piece.run, runs.size() - 1)].color;
         SDL_Texture* texture = piece.texture.get();
-        SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
-                               Channel(run.g * command.color.g), Channel(run.b * command.color.b));
+        if (piece.colour) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+        } else {
+            SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
+                                   Channel(run.g * command.color.g),
+                                   Channel(run.b * command.color.b));
+        }
         SDL_SetTextureAlphaMod(texture, Channel(run.a * opacity));
         const SDL_FRect destination{originX + std::round(piece.x), originY + std::round(piece.y),
                                     static_cast<float>(piece.width),
