@@ -135,5 +135,29 @@ TEST_F(TextDrawingTest, CapitalAccentsDoNotMoveTheBaseline) {
     }
 }
 
+TEST_F(TextDrawingTest, AScaledLabelKeepsItsLinesAndIsDrawnSqueezed) {
+    const std::vector<TextRun> hint{TextRun{"Tap to flip"}};
+    const Rect box{200, 400, 600, 100};
+    DrawList list;
+    list.Add(TestLayout::Image(Rect{0, 0, 1080, 1920}, kGrey));
+    list.Add(TestLayout::Text(box, hint, 60, HorizontalAlign::Center));
+    renderer_->Render(list);
+    const auto& texts = renderer_->Drawer().Texts();
+    const auto builds = texts.Builds();
+
+    // Halfway through turning over: a fifth as wide, a little taller, about its centre.
+    DrawCommand turning = TestLayout::Text(box, hint, 60, HorizontalAlign::Center);
+    turning.scaleX = 0.2f;
+    turning.scaleY = 1.06f;
+    turning.rect = Rect{box.x + box.width * 0.4f, box.y - 3, box.width * 0.2f, box.height * 1.06f};
+    list = DrawList{};
+    list.Add(TestLayout::Image(Rect{0, 0, 1080, 1920}, kGrey));
+    list.Add(turning);
+    renderer_->Render(list);
+    EXPECT_EQ(texts.Builds(), builds) << "the same lines at the same size, only drawn narrower";
+    EXPECT_EQ(LowestInk(Rect{box.x, box.y - 20, box.width * 0.4f - 2, 140}), -1);
+    EXPECT_GT(LowestInk(Rect{turning.rect.x, box.y - 20, turning.rect.width, 140}), 0);
+}
+
 } // namespace
 } // namespace partida
