@@ -18,7 +18,7 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // A word of this many letters or fewer looks lost on a line of its own.
 constexpr int kShortWordLetters = 3;
 // How far below the size that fits a label may shrink to spare a line of one short word.
-constexpr float kLonelyWordShrink = 0.85f;
+constexpr float kLonelyWordShrink = 0.7f;
 // Paragraphs of up to this many lines are balanced.
 constexpr std::size_t kBalancedLines = 3;
 
