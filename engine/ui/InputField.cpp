@@ -1,12 +1,26 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/Graphemes.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Utf16.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {
+
+namespace {
+
+// Graphemes are the device's business, as its text is.
+std::size_t NextGrapheme(std::string_view text, std::size_t at) {
+    return Platform::Current().Device().NextGrapheme(text, at);
+}
+
+std::size_t PreviousGrapheme(std::string_view text, std::size_t at) {
+    return Platform::Current().Device().PreviousGrapheme(text, at);
+}
+
+} // namespace
 
 void InputField::SetText(std::string text) {
     text_.clear();
@@ -29,7 +43,7 @@ std::string InputField::Fit(std::string_view insert) const {
     std::size_t room = used >= limit ? 0 : limit - used;
     std::size_t bytes = 0;
     while (bytes < clean.size()) {
-        const std::size_t length = Graphemes::Next(clean, bytes) - bytes;
+        const std::size_t length = NextGrapheme(clean, bytes) - bytes;
         const std::size_t units = Utf16::Length(std::string_view(clean).substr(bytes, length));
         if (units > room) break;
         room -= units;
@@ -70,7 +84,7 @@ void InputField::OnKey(Key key) {
     switch (key) {
     case Key::Backspace: {
         if (caret_ == 0) return;
-        const std::size_t start = Graphemes::Previous(text_, caret_);
+        const std::size_t start = PreviousGrapheme(text_, caret_);
         text_.erase(start, caret_ - start);
         caret_ = start;
         Refresh();
@@ -79,16 +93,16 @@ void InputField::OnKey(Key key) {
     }
     case Key::Delete: {
         if (caret_ >= text_.size()) return;
-        text_.erase(caret_, Graphemes::Next(text_, caret_) - caret_);
+        text_.erase(caret_, NextGrapheme(text_, caret_) - caret_);
         Refresh();
         onChanged_.Invoke();
         return;
     }
     case Key::Left:
-        caret_ = Graphemes::Previous(text_, caret_);
+        caret_ = PreviousGrapheme(text_, caret_);
         break;
     case Key::Right:
-        caret_ = Graphemes::Next(text_, caret_);
+        caret_ = NextGrapheme(text_, caret_);
         break;
     case Key::Home:
         caret_ = 0;
