@@ -43,6 +43,8 @@ class DesktopWindow {
 
     // Clears, draws the list, presents, and shows the window if it was hidden.
     void Draw(const DrawList& list);
+    // Full screen on the window's display and back; without a window manager to do it, the
+    // window is moved and resized itself.
     void ToggleFullScreen();
     bool FullScreen() const;
     // In window coordinates (points, not pixels); the windowed size while in full screen.
@@ -75,6 +77,8 @@ class DesktopWindow {
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     std::unique_ptr<DrawListRenderer> drawer_;
     Size windowedSize_;
+    // A window manager carries out full-screen requests (none on a bare X server).
+    bool managed_ = true;
     bool vsync_ = false;
     bool shown_ = false;
     bool textInput_ = false;
