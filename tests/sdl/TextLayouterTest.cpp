@@ -44,6 +44,12 @@ TEST_F(TextLayouterTest, EveryCharacterOfTheFiveLanguagesHasAGlyph) {
         const std::vector<TextRun> han{TextRun{"好"}};
         EXPECT_EQ(Lay(han, 600, 100, [&](DrawCommand& c) { c.font = face; }).missingGlyphs, 0)
             << "from a fallback font";
+        // A playing card is no emoji of the colour font: the symbol font draws it.
+        const std::vector<TextRun> card{TextRun{"\U0001F0A1 \u265E"}};
+        const auto symbols = Lay(card, 600, 100, [&](DrawCommand& c) { c.font = face; });
+        EXPECT_EQ(symbols.missingGlyphs, 0) << "fonts-symbola";
+        for (const auto& piece : symbols.pieces)
+            EXPECT_NE(piece.font, nullptr) << "monochrome, as text";
     }
 }
 
