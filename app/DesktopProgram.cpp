@@ -144,9 +144,11 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     loopOptions.startedAt = startedAt_;
     DesktopLoop(*desktop, game, loopOptions).Run();
 
+    // A durable write waits for the disk, so closing writes only a size that changed.
     const auto size = desktop->WindowSize();
-    base.Prefs().SetString(kWindowSizeKey,
-                           std::to_string(size.width) + "x" + std::to_string(size.height));
+    const std::string kept = std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (base.Prefs().GetString(kWindowSizeKey) != kept)
+        base.Prefs().SetString(kWindowSizeKey, kept);
     return 0;
 }
 

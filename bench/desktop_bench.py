@@ -7,6 +7,10 @@
       e.g. the first run's intro: carousel --tap-first 0.92 --drag-height 0.5
       or the demo's pages:        carousel --drag-height 0.786 -- --layout Layout/Demo
   bench/desktop_bench.py screenshot OUT.png       the real window, next to an offscreen snapshot
+  bench/desktop_bench.py fullscreen [--out DIR]   F11 on a bare X server: the window covers the
+                                                  screen, the game is laid out for it, and back
+  bench/desktop_bench.py exit     [--runs 5]      closing the window and SIGTERM to the end of
+                                                  the process (median), a hanging server too
 
 Each run uses a fresh data folder, so it starts like a first launch. The program is the
 release build (scripts/build release: build/release/app/partida) unless --program says
@@ -284,6 +288,149 @@ def screenshot(args):
     print(f"window screenshot spread of values: {stats} (0 would be a blank window)")
 
 
+def key(display, window, name):
+    """A key press for the window, which takes the focus first (there is no window manager)."""
+    env = dict(os.environ, DISPLAY=display.name)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=False)
+    subprocess.run(["xdotool", "key", name], env=env, check=True)
+
+
+def wait_geometry(display, pid, width, height, timeout=10):
+    deadline = time.monotonic() + timeout
+    while True:
+        window, geometry = window_geometry(display, pid)
+        if (geometry["WIDTH"], geometry["HEIGHT"]) == (width, height):
+            return window, geometry
+        if time.monotonic() > deadline:
+            return window, geometry
+        time.sleep(0.1)
+
+
+def column_spread(image, x):
+    """The spread of values down one column of a screenshot (0: a plain bar)."""
+    out = subprocess.run(["convert", image, "-crop", f"1x0+{x}+0", "+repage", "-format",
+                          "%[fx:standard_deviation]", "info:"], capture_output=True, text=True)
+    return float(out.stdout.strip() or 0)
+
+
+def fullscreen(args):
+    for tool in ("xdotool", "import", "convert"):
+        if not shutil.which(tool):
+            sys.exit(f"desktop_bench: {tool} is needed (scripts/install-deps installs it)")
+    screen = (1280, 1024)
+    os.makedirs(args.out, exist_ok=True)
+    failures = []
+    with Display(size=f"{screen[0]}x{screen[1]}") as display:
+        program = Program(args, display, extra=["--window", "450x800"])
+        program.wait_for(FIRST_FRAME)
+        time.sleep(args.settle)
+        pid = program.game_pid()
+        window, before = window_geometry(display, pid)
+        env = dict(os.environ, DISPLAY=display.name)
+        key(display, window, "F11")
+        window, full = wait_geometry(display, pid, *screen)
+        time.sleep(1.0)
+        shot = os.path.join(args.out, "fullscreen.png")
+        subprocess.run(["import", "-window", "root", shot], env=env, check=True)
+        key(display, window, "F11")
+        window, back = wait_geometry(display, pid, before["WIDTH"], before["HEIGHT"])
+        program.stop()
+    print(f"window {before['WIDTH']}x{before['HEIGHT']}; after F11 "
+          f"{full['WIDTH']}x{full['HEIGHT']} at {full['X']},{full['Y']} on a "
+          f"{screen[0]}x{screen[1]} screen; after F11 again {back['WIDTH']}x{back['HEIGHT']}")
+    if (full["WIDTH"], full["HEIGHT"]) != screen:
+        failures.append("F11 left the window its size")
+    if (back["WIDTH"], back["HEIGHT"]) != (before["WIDTH"], before["HEIGHT"]):
+        failures.append("the second F11 did not bring the window size back")
+    # Laid out for the whole screen, the canvas stands in the middle with plain bars beside it.
+    canvas = screen[1] * 1080 // 1920
+    bar = column_spread(shot, (screen[0] - canvas) // 4)
+    middle = column_spread(shot, screen[0] // 2)
+    print(f"screenshot {shot}: spread of a bar column {bar:.3f}, of the middle column "
+          f"{middle:.3f}")
+    if bar > 0.01 or middle < 0.05:
+        failures.append("the game is not laid out for the whole screen")
+    if failures:
+        sys.exit("desktop_bench: " + "; ".join(failures))
+
+
+def exit_times(args):
+    server = subprocess.Popen([sys.executable, "-c", HANGING_SERVER], stdout=subprocess.PIPE,
+                              text=True)
+    port = server.stdout.readline().strip()
+    cases = [("closing the window", [], close_window),
+             ("SIGTERM", [], terminate),
+             ("SIGTERM with the version check hanging",
+              ["--remote-config", f"http://127.0.0.1:{port}/config.json"], terminate)]
+    with Display() as display:
+        for name, extra, end in cases:
+            times = []
+            for _ in range(args.runs):
+                program = Program(args, display, extra=extra)
+                program.wait_for(FIRST_FRAME)
+                time.sleep(args.settle)
+                window, _ = window_geometry(display, program.game_pid())
+                started = time.monotonic()
+                end(display, program, window)
+                program.process.wait(timeout=30)
+                times.append((time.monotonic() - started) * 1000)
+                program.stop()
+            print(f"{name} to the end of the process over {args.runs} runs: median "
+                  f"{statistics.median(times):.0f} ms (min {min(times):.0f}, "
+                  f"max {max(times):.0f})")
+    server.kill()
+
+
+# Accepts connections and never answers.
+HANGING_SERVER = """
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(16)
+print(s.getsockname()[1], flush=True)
+held = []
+while True:
+    held.append(s.accept()[0])
+"""
+
+
+def terminate(display, program, window):
+    os.kill(program.game_pid(), signal.SIGTERM)
+
+
+def close_window(display, program, window):
+    """What a window manager sends when the window's close button is pressed."""
+    import ctypes
+    import ctypes.util
+    xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(Event)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.name.encode())
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = int(window)
+    event.client.message_type = xlib.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = xlib.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    xlib.XSendEvent(connection, int(window), 0, 0, ctypes.byref(event))
+    xlib.XCloseDisplay(connection)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -303,11 +450,14 @@ def main():
     shot = commands.add_parser("screenshot")
     shot.add_argument("out")
     shot.add_argument("program_args", nargs="*", help="options for the program (after --)")
+    commands.add_parser("fullscreen").add_argument("--out", default=os.path.join(
+        ROOT, "build/snapshots/desktop"))
+    commands.add_parser("exit").add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         sys.exit(f"desktop_bench: build the program first ({args.program})")
-    {"startup": startup, "idle": idle, "carousel": carousel, "screenshot": screenshot}[
-        args.command](args)
+    {"startup": startup, "idle": idle, "carousel": carousel, "screenshot": screenshot,
+     "fullscreen": fullscreen, "exit": exit_times}[args.command](args)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,6 +23,46 @@ namespace {
 bool Set(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
+}
+
+// Whether a window manager carries out full-screen requests. On a bare X server nobody does:
+// SDL then reports the screen's size while the window keeps its own.
+bool Managed(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                          AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return status == Success && count > 0;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+// What a window manager would do for full screen: the window covers its display.
+void CoverDisplay(SDL_Window* window) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // SDL keeps a full-screen window's size for itself, so the window system is asked directly.
+    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
+                      static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
+    XFlush(info.info.x11.display);
+#endif
 }
 
 } // namespace
@@ -59,6 +100,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, FontF
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->window_.get(), 90, 160);
+    window->managed_ = Managed(window->window_.get());
     window->renderer_.reset(SDL_CreateRenderer(
         window->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!window->renderer_) {
@@ -89,6 +131,8 @@ void DesktopWindow::Show() {
     if (shown_) return;
     shown_ = true;
     SDL_ShowWindow(window_.get());
+    // Mapping a window puts it back to the size it was made with.
+    if (!managed_ && FullScreen()) CoverDisplay(window_.get());
 }
 
 bool DesktopWindow::FullScreen() const {
@@ -96,8 +140,18 @@ bool DesktopWindow::FullScreen() const {
 }
 
 void DesktopWindow::ToggleFullScreen() {
-    if (!FullScreen()) windowedSize_ = WindowSize();
-    SDL_SetWindowFullscreen(window_.get(), FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool entering = !FullScreen();
+    if (entering) windowedSize_ = WindowSize();
+    SDL_SetWindowFullscreen(window_.get(), entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (managed_) return;
+    // With nobody to carry the request out, the window takes the size SDL now reports, so the
+    // game is laid out for the window it is drawn in.
+    if (entering) {
+        CoverDisplay(window_.get());
+        return;
+    }
+    SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 DesktopWindow::Size DesktopWindow::WindowSize() const {

@@ -47,6 +47,8 @@ class DesktopWindow {
     // Maps a hidden window; on X11 this returns once it is mapped, and its expose follows.
     void Show();
     bool Shown() const { return shown_; }
+    // Full screen on the window's display and back; without a window manager to do it, the
+    // window is moved and resized itself.
     void ToggleFullScreen();
     bool FullScreen() const;
     // In window coordinates (points, not pixels); the windowed size while in full screen.
@@ -79,6 +81,8 @@ class DesktopWindow {
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     std::unique_ptr<DrawListRenderer> drawer_;
     Size windowedSize_;
+    // A window manager carries out full-screen requests (none on a bare X server).
+    bool managed_ = true;
     bool vsync_ = false;
     bool shown_ = false;
     bool textInput_ = false;

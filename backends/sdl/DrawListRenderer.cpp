@@ -253,25 +253,39 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& command) {
-    if (!command.runs) return;
+    // A label squeezed flat (a card halfway through turning over) shows nothing.
+    constexpr float kFlat = 0.01f;
+    if (!command.runs || command.scaleX < kFlat || command.scaleY < kFlat) return;
     const Rect pixels = viewport_.ToPixels(command.rect);
-    const int boxWidth = std::max(1, static_cast<int>(std::lround(pixels.width)));
-    const int boxHeight = std::max(1, static_cast<int>(std::lround(pixels.height)));
+    const float scaleX = command.scaleX;
+    const float scaleY = command.scaleY;
+    const bool unscaled = scaleX == 1.0f && scaleY == 1.0f;
+    const int boxWidth = std::max(1, static_cast<int>(std::lround(pixels.width / scaleX)));
+    const int boxHeight = std::max(1, static_cast<int>(std::lround(pixels.height / scaleY)));
     const auto& entry = texts_.Get(command, viewport_.Scale(), boxWidth, boxHeight);
     const float originX = std::round(pixels.x);
     const float originY = std::round(pixels.y);
+    // Unscaled text lands on whole pixels, so it stays sharp.
+    const auto place = [&](float offset, float scale) {
+        return unscaled ? std::round(offset) : offset * scale;
+    };
     const float opacity = command.color.a * command.opacity;
     const SDL_FPoint pivot = Pivot(command, pixels);
     const auto& runs = *command.runs;
     for (const auto& piece : entry.pieces) {
         const Color& run = runs[std::min<std::size_t>(piece.run, runs.size() - 1)].color;
         SDL_Texture* texture = piece.texture.get();
-        SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
-                               Channel(run.g * command.color.g), Channel(run.b * command.color.b));
+        if (piece.colour) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+        } else {
+            SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
+                                   Channel(run.g * command.color.g),
+                                   Channel(run.b * command.color.b));
+        }
         SDL_SetTextureAlphaMod(texture, Channel(run.a * opacity));
-        const SDL_FRect destination{originX + std::round(piece.x), originY + std::round(piece.y),
-                                    static_cast<float>(piece.width),
-                                    static_cast<float>(piece.height)};
+        const SDL_FRect destination{
+            originX + place(piece.x, scaleX), originY + place(piece.y, scaleY),
+            static_cast<float>(piece.width) * scaleX, static_cast<float>(piece.height) * scaleY};
         Copy(texture, nullptr, destination, command.rotation, pivot);
     }
     if (!entry.hasCaret) return;
@@ -279,8 +293,8 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
     SDL_SetRenderDrawColor(&renderer_, Channel(caretColor.r), Channel(caretColor.g),
                            Channel(caretColor.b), Channel(caretColor.a * command.opacity));
     const float width = std::max(2.0f, std::round(4.0f * viewport_.Scale()));
-    const SDL_FRect caret{originX + std::round(entry.caretX - width / 2.0f),
-                          originY + std::round(entry.caretY), width, entry.caretHeight};
+    const SDL_FRect caret{originX + place(entry.caretX, scaleX) - std::round(width / 2.0f),
+                          originY + place(entry.caretY, scaleY), width, entry.caretHeight * scaleY};
     Fill(&caret);
 }
 

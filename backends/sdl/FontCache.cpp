@@ -22,7 +22,7 @@ void FontCache::CloseFont::operator()(TTF_Font* font) const {
     if (font) TTF_CloseFont(font);
 }
 
-FontCache::FontCache(FontFiles files) {
+FontCache::FontCache(FontFiles files) : emoji_(std::move(files.emoji)) {
     for (auto* path : {&files.title, &files.titleBold, &files.body, &files.bodyBold,
                        &files.bodyItalic, &files.bodyBoldItalic}) {
         files_.push_back(File{std::move(*path), {}, false});

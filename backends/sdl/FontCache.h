@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/sdl/EmojiFont.h"
 #include "backends/sdl/FontFiles.h"
 #include "engine/ui/DrawCommand.h"
 
@@ -29,6 +30,7 @@ class FontCache {
     TTF_Font* ForCharacter(TTF_Font* main, bool bold, bool italic, int pixelSize,
                            char32_t character);
     static bool Provides(TTF_Font* font, char32_t character);
+    EmojiFont& Emoji() { return emoji_; }
     // Closes the fonts not used during the last `keepFrames` calls.
     void EndFrame(std::uint64_t keepFrames = 600);
     std::size_t OpenCount() const { return fonts_.size(); }
@@ -59,6 +61,7 @@ class FontCache {
     TTF_Font* Open(int file, int style, int pixelSize);
 
     std::vector<File> files_;
+    EmojiFont emoji_;
     std::map<Key, OpenFont> fonts_;
     std::uint64_t frame_ = 0;
 };

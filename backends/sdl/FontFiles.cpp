@@ -16,7 +16,8 @@ namespace {
 std::vector<fs::path> SearchFolders() {
     std::vector<fs::path> folders;
     if (const char* dir = std::getenv("PARTIDA_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
-    for (const char* package : {"comfortaa", "open-sans", "dejavu", "noto", "droid"}) {
+    for (const char* package :
+         {"comfortaa", "open-sans", "dejavu", "noto", "droid", "ancient-scripts"}) {
         folders.push_back(fs::path("/usr/share/fonts/truetype") / package);
     }
     folders.emplace_back("/usr/share/fonts/truetype");
@@ -66,12 +67,16 @@ FontFiles FontFiles::Find() {
         files.bodyItalic = Pick(folders, nullptr, {"OpenSans-Italic.ttf"});
         files.bodyBoldItalic = Pick(folders, nullptr, {"OpenSans-BoldItalic.ttf"});
     }
-    for (const char* name :
-         {"DejaVuSans.ttf", "NotoSans-Regular.ttf", "DroidSansFallbackFull.ttf"}) {
+    for (const char* name : {"DejaVuSans.ttf", "NotoSans-Regular.ttf", "DroidSansFallbackFull.ttf",
+                             "Symbola_hint.ttf", "Symbola.ttf"}) {
         if (auto found = FindFile(folders, name)) files.fallbacks.push_back(*found);
     }
+    files.emoji = Pick(folders, nullptr, {"NotoColorEmoji.ttf"});
     if (files.title.empty()) Log::Error("No title font found (install fonts-comfortaa)");
     if (files.body.empty()) Log::Error("No body font found (install fonts-open-sans)");
+    if (files.emoji.empty()) {
+        Log::Warning("No colour emoji font found (install fonts-noto-color-emoji)");
+    }
     return files;
 }
 

@@ -6,7 +6,8 @@
 namespace partida {
 
 // The font files the renderer uses, found at run time. A missing bold or italic file is made
-// up from the regular one by the font engine; the fallbacks supply glyphs the main faces lack.
+// up from the regular one by the font engine; the fallbacks supply glyphs the main faces lack
+// (the last one monochrome symbols and emoji); `emoji` draws emoji in colour.
 struct FontFiles {
     std::filesystem::path title;
     std::filesystem::path titleBold;
@@ -15,6 +16,7 @@ struct FontFiles {
     std::filesystem::path bodyItalic;
     std::filesystem::path bodyBoldItalic;
     std::vector<std::filesystem::path> fallbacks;
+    std::filesystem::path emoji;
 
     // Looks in PARTIDA_FONT_DIR (if set), then the folders of the Debian font packages;
     // PARTIDA_TITLE_FONT and PARTIDA_BODY_FONT name regular faces directly. Logs an error line

@@ -79,19 +79,23 @@ TextCache::Entry TextCache::Build(const DrawCommand& command, float scale, int b
     entry.caretHeight = layout.caretHeight;
     entry.pixelSize = layout.pixelSize;
     for (const auto& piece : layout.pieces) {
-        if (piece.text.empty() || Blank(piece.text)) continue;
+        if (piece.text.empty() || Blank(piece.text) || piece.width <= 0) continue;
         SdlPtr<SDL_Surface, SDL_FreeSurface> surface(
-            TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+            piece.font ? TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(),
+                                                SDL_Color{255, 255, 255, 255})
+                       : fonts_.Emoji().Render(piece.text, piece.emojiSize).release());
         if (!surface) {
-            Log::Error("Text could not be drawn: " + piece.text + ": " + TTF_GetError());
+            Log::Error("Text could not be drawn: " + piece.text + ": " +
+                       (piece.font ? TTF_GetError() : "no emoji picture"));
             continue;
         }
         std::unique_ptr<SDL_Texture, DestroyTexture> texture(
             SDL_CreateTextureFromSurface(&renderer_, surface.get()));
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        entry.pieces.push_back(
-            Piece{std::move(texture), piece.x, piece.y, surface->w, surface->h, piece.run});
+        entry.pieces.push_back(Piece{std::move(texture), piece.x,
+                                     piece.y - static_cast<float>(piece.raise), surface->w,
+                                     surface->h, piece.run, piece.font == nullptr});
     }
     return entry;
 }

@@ -17,7 +17,8 @@ namespace partida {
 
 // Labels laid out and rendered to textures once per distinct input (texts, styles, sizes, box,
 // alignment, caret); drawing the same label again reuses them. Glyphs are rendered white so
-// that colours and opacity apply at draw time without a rebuild.
+// that colours and opacity apply at draw time without a rebuild; colour emoji are rendered in
+// their own colours.
 class TextCache {
   public:
     struct DestroyTexture {
@@ -30,6 +31,8 @@ class TextCache {
         int width = 0;
         int height = 0;
         int run = 0;
+        // Colour emoji keep their own colours; only opacity applies.
+        bool colour = false;
     };
     struct Entry {
         std::vector<Piece> pieces;

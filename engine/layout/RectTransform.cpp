@@ -50,6 +50,7 @@ Placement RectTransform::DrawPlacement(float canvasHeight) const {
     placement.rotation = -world_.RotationDegrees();
     placement.pivotX = pivot.x;
     placement.pivotY = 1.0f - pivot.y;
+    placement.scale = factors;
     return placement;
 }
 

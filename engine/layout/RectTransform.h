@@ -12,6 +12,8 @@ struct Placement {
     float rotation = 0.0f; // degrees, clockwise
     float pivotX = 0.5f;   // fractions of rect, from its top left
     float pivotY = 0.5f;
+    // The scale the element is drawn at (its own and its parents'): rect is its size times this.
+    Vec2 scale{1.0f, 1.0f};
 };
 
 // An element's rectangle against its parent, in the manner of a classic 2D interface: the

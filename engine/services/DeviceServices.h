@@ -3,6 +3,7 @@
 #include "engine/services/SafeAreaRect.h"
 #include "engine/services/ScreenOrientation.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ class DeviceServices {
     // Case mapping of the device's culture: simple mapping, one character to one.
     virtual std::string ToUpper(std::string_view text) const;
     virtual std::string ToLower(std::string_view text) const;
+    // Boundaries of user-perceived characters (an accented letter, a flag, an emoji sequence)
+    // as byte offsets into UTF-8: the next one after `at`, and the last one before it.
+    virtual std::size_t NextGrapheme(std::string_view text, std::size_t at) const;
+    virtual std::size_t PreviousGrapheme(std::string_view text, std::size_t at) const;
 };
 
 } // namespace partida

@@ -25,6 +25,9 @@ struct DrawCommand {
     float rotation = 0.0f;
     float pivotX = 0.5f;
     float pivotY = 0.5f;
+    // The element's drawn scale: rect is its own size times this.
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
     // Opacity of everything above (groups) times the element's own; multiplies colour alpha.
     float opacity = 1.0f;
     Color color = Color::White();
@@ -37,7 +40,9 @@ struct DrawCommand {
     float cornerRadius = 0.0f;
 
     // Text: runs laid out in the rect; shrunk down to minFontSize when they do not fit. Each
-    // run's colour is multiplied by `color` (plain labels have white runs).
+    // run's colour is multiplied by `color` (plain labels have white runs). The lines are laid
+    // out in the rect divided by `scale` and drawn scaled, so a label that an animation scales
+    // (a card turning over) keeps its lines and its size.
     const std::vector<TextRun>* runs = nullptr;
     FontFace font = FontFace::Body;
     float fontSize = 48.0f;

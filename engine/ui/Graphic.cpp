@@ -13,6 +13,8 @@ DrawCommand Graphic::Command(DrawCommand::Kind kind, float opacity) const {
     command.rotation = placement.rotation;
     command.pivotX = placement.pivotX;
     command.pivotY = placement.pivotY;
+    command.scaleX = placement.scale.x;
+    command.scaleY = placement.scale.y;
     command.opacity = opacity;
     command.color = color_;
     return command;

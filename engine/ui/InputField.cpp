@@ -1,30 +1,24 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Platform.h"
 #include "engine/core/Utf16.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {
 
 namespace {
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+// Graphemes are the device's business, as its text is.
+std::size_t NextGrapheme(std::string_view text, std::size_t at) {
+    return Platform::Current().Device().NextGrapheme(text, at);
 }
 
-std::size_t PreviousCharacter(const std::string& text, std::size_t at) {
-    if (at == 0) return 0;
-    std::size_t start = at - 1;
-    while (start > 0 && IsContinuation(text[start]))
-        --start;
-    return start;
-}
-
-std::size_t NextCharacter(const std::string& text, std::size_t at) {
-    if (at >= text.size()) return text.size();
-    return at + Utf16::CharacterBytes(std::string_view(text).substr(at));
+std::size_t PreviousGrapheme(std::string_view text, std::size_t at) {
+    return Platform::Current().Device().PreviousGrapheme(text, at);
 }
 
 } // namespace
@@ -37,7 +31,7 @@ void InputField::SetText(std::string text) {
 }
 
 // The part of `insert` that fits under the limit, without control characters and without
-// splitting a character.
+// splitting a character (an emoji sequence is kept whole or left out).
 std::string InputField::Fit(std::string_view insert) const {
     std::string clean;
     for (const char c : insert) {
@@ -50,7 +44,7 @@ std::string InputField::Fit(std::string_view insert) const {
     std::size_t room = used >= limit ? 0 : limit - used;
     std::size_t bytes = 0;
     while (bytes < clean.size()) {
-        const std::size_t length = Utf16::CharacterBytes(std::string_view(clean).substr(bytes));
+        const std::size_t length = NextGrapheme(clean, bytes) - bytes;
         const std::size_t units = Utf16::Length(std::string_view(clean).substr(bytes, length));
         if (units > room) break;
         room -= units;
@@ -91,7 +85,7 @@ void InputField::OnKey(Key key) {
     switch (key) {
     case Key::Backspace: {
         if (caret_ == 0) return;
-        const std::size_t start = PreviousCharacter(text_, caret_);
+        const std::size_t start = PreviousGrapheme(text_, caret_);
         text_.erase(start, caret_ - start);
         caret_ = start;
         Refresh();
@@ -100,16 +94,16 @@ void InputField::OnKey(Key key) {
     }
     case Key::Delete: {
         if (caret_ >= text_.size()) return;
-        text_.erase(caret_, NextCharacter(text_, caret_) - caret_);
+        text_.erase(caret_, NextGrapheme(text_, caret_) - caret_);
         Refresh();
         onChanged_.Invoke();
         return;
     }
     case Key::Left:
-        caret_ = PreviousCharacter(text_, caret_);
+        caret_ = PreviousGrapheme(text_, caret_);
         break;
     case Key::Right:
-        caret_ = NextCharacter(text_, caret_);
+        caret_ = NextGrapheme(text_, caret_);
         break;
     case Key::Home:
         caret_ = 0;

@@ -16,7 +16,8 @@ namespace partida {
 template <typename T> class TypeBuilder;
 
 // A one-line text entry. A click gives it the focus; typing inserts at the caret, Backspace
-// and Delete remove one whole character, Left/Right/Home/End move the caret, Enter runs
+// and Delete remove one whole character (a grapheme: an accented letter, a flag, an emoji
+// sequence), Left/Right move over one, Home/End to the ends, Enter runs
 // onSubmit and gives the focus up. The text shows in `textLabel`; `placeholder` (an element)
 // is shown while the text is empty. characterLimit counts UTF-16 code units (0: no limit).
 class InputField : public Component, public ClickReceiver, public TextReceiver {

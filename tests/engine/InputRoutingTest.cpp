@@ -260,6 +260,33 @@ TEST_F(InputRoutingTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(InputRoutingTest, TheCaretStepsOverWholeEmojiSequences) {
+    auto* field = ui.Get<InputField>("Widgets/Name");
+    const std::string flag = "\U0001F1EB\U0001F1F7";  // 4 units, 8 bytes
+    const std::string thumb = "\U0001F44D\U0001F3FD"; // a skin tone: 4 units, 8 bytes
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    ASSERT_TRUE(ui.Type("Widgets/Name", flag + "a"));
+    struct Step {
+        Key key;
+        std::size_t caret;
+    };
+    for (const Step step : {Step{Key::Left, 8}, Step{Key::Left, 0}, Step{Key::Left, 0},
+                            Step{Key::Right, 8}, Step{Key::Right, 9}, Step{Key::Right, 9}}) {
+        ui.Press(step.key);
+        EXPECT_EQ(field->Caret(), step.caret);
+    }
+    ui.Press(Key::Left);
+    ui.Press(Key::Backspace);
+    EXPECT_EQ(field->Text(), "a") << "the whole flag goes";
+    ui.Type("Widgets/Name", family);
+    EXPECT_EQ(field->Text(), "a") << "a sequence longer than the room is left out whole";
+    ui.Type("Widgets/Name", thumb);
+    EXPECT_EQ(field->Text(), thumb + "a");
+    ui.Press(Key::Home);
+    ui.Press(Key::Delete);
+    EXPECT_EQ(field->Text(), "a");
+}
+
 TEST_F(InputRoutingTest, TheFocusedFieldDrawsItsCaretAndPressingElsewhereTakesTheFocus) {
     ui.Type("Widgets/Name", "Ana");
     auto caretOf = [&]() {

@@ -64,6 +64,8 @@ TEST_F(LayoutAndDrawTest, RectanglesFollowAnchorsPivotPositionSizeAndScale) {
         box.Transform() = c.rect;
         ui.GetScene().ForceLayout();
         EXPECT_EQ(Drawn(box), c.drawn) << c.what;
+        const Vec2 scale = box.Transform().DrawPlacement(Scene::kCanvasSize.y).scale;
+        EXPECT_EQ(c.drawn.width, box.Transform().Size().x * scale.x) << c.what;
         box.Destroy();
     }
 }

@@ -44,6 +44,12 @@ TEST_F(TextLayouterTest, EveryCharacterOfTheFiveLanguagesHasAGlyph) {
         const std::vector<TextRun> han{TextRun{"好"}};
         EXPECT_EQ(Lay(han, 600, 100, [&](DrawCommand& c) { c.font = face; }).missingGlyphs, 0)
             << "from a fallback font";
+        // A playing card is no emoji of the colour font: the symbol font draws it.
+        const std::vector<TextRun> card{TextRun{"\U0001F0A1 \u265E"}};
+        const auto symbols = Lay(card, 600, 100, [&](DrawCommand& c) { c.font = face; });
+        EXPECT_EQ(symbols.missingGlyphs, 0) << "fonts-symbola";
+        for (const auto& piece : symbols.pieces)
+            EXPECT_NE(piece.font, nullptr) << "monochrome, as text";
     }
 }
 
@@ -119,6 +125,77 @@ TEST_F(TextLayouterTest, FrenchPunctuationStaysWithItsWord) {
         for (const auto& piece : layout.pieces) {
             EXPECT_FALSE(piece.text.starts_with(":")) << "width " << width;
         }
+    }
+}
+
+// The lines of a layout as text, each trimmed, joined by " / ".
+std::string LinesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    float y = -1.0f;
+    for (const auto& piece : layout.pieces) {
+        if (lines.empty() || piece.y > y + 1.0f) lines.emplace_back();
+        y = piece.y;
+        lines.back() += piece.text;
+    }
+    std::string out;
+    for (auto& line : lines) {
+        line.erase(0, line.find_first_not_of(' '));
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += (out.empty() ? "" : " / ") + line;
+    }
+    return out;
+}
+
+TEST_F(TextLayouterTest, ShortParagraphsAreBalancedAndNoLineIsALoneShortWord) {
+    struct Case {
+        std::string text;
+        float width;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"Verdad o reto", 230, "Verdad / o reto"},
+        {"Most Likely To", 260, "Most / Likely To"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextRun> runs{TextRun{c.text}};
+        const auto layout = Lay(runs, c.width, 900);
+        EXPECT_EQ(LinesOf(layout), c.lines) << c.width;
+        EXPECT_FALSE(layout.lonelyWord) << c.text;
+    }
+    // A long paragraph is filled line by line, but its last line never holds a lone "yo".
+    const std::vector<TextRun> paragraph{TextRun{
+        "uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece catorce y yo"}};
+    for (float width = 200; width < 600; width += 7) {
+        const auto layout = Lay(paragraph, width, 2000);
+        const std::string lines = LinesOf(layout);
+        EXPECT_FALSE(lines.ends_with("/ yo")) << width << ": " << lines;
+        EXPECT_FALSE(layout.lonelyWord) << width << ": " << lines;
+    }
+
+    // Two words that cannot share a line at full size: one line a little smaller instead.
+    const std::vector<TextRun> title{TextRun{"Tu préfères\u00A0?"}};
+    const auto shrink = [](DrawCommand& c) { c.minFontSize = 20; };
+    const float oneLine = static_cast<float>(Lay(title, 2000, 900).width);
+    const auto fitted = Lay(title, oneLine * 0.85f, 900, shrink);
+    EXPECT_EQ(fitted.lineCount, 1);
+    EXPECT_LT(fitted.pixelSize, 40);
+    EXPECT_GE(fitted.pixelSize, 28) << "no further than 70 % of the size that fits";
+    const auto unshrinkable = Lay(title, oneLine * 0.85f, 900);
+    EXPECT_EQ(unshrinkable.lineCount, 2);
+    EXPECT_TRUE(unshrinkable.lonelyWord) << "reported when nothing can spare it";
+}
+
+TEST_F(TextLayouterTest, AWordWiderThanTheBoxBreaksBetweenGraphemes) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::vector<TextRun> runs{TextRun{family + family + family + "e\u0301e\u0301e\u0301"}};
+    const auto layout = Lay(runs, 60, 2000);
+    EXPECT_GE(layout.lineCount, 3);
+    EXPECT_FALSE(layout.fits);
+    for (const auto& piece : layout.pieces) {
+        if (!piece.font) {
+            EXPECT_EQ(piece.text.size() % family.size(), 0u) << piece.text;
+        }
+        EXPECT_FALSE(piece.text.starts_with("\u0301")) << "an accent stays with its letter";
     }
 }
 

@@ -287,7 +287,7 @@ def bottom_bar(board_id):
                      "components": [image("UI/info", aspect=True)]},
                     {"name": "Label", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=[0, 18],
                                                    size=[-24, 90]),
-                     "components": [label(44, font="title", min_size=28),
+                     "components": [label(44, font="title", min_size=36),
                                     localized("board_howto_button")]},
                 ],
             },
@@ -299,11 +299,11 @@ def bottom_bar(board_id):
             },
             {
                 "name": "Turn", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, 45], size=[310, 140]),
-                "components": [label(46, font="title", min_size=34)],
+                "components": [label(46, font="title", min_size=36)],
             },
             {
-                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, -80], size=[310, 90]),
-                "components": [label(34, color="#FFFFFFCC", min_size=28), localized("board_done")],
+                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, -85], size=[320, 120]),
+                "components": [label(36, color="#FFFFFFCC", min_size=36), localized("board_done")],
             },
         ],
     }
@@ -344,7 +344,7 @@ def card_popup():
                      "components": [image(raycast=False)],
                      "children": [
                          {"name": "Phrase",
-                          "rect": rect(anchors=[0.09, 0.14, 0.91, 0.8]),
+                          "rect": rect(anchors=[0.1, 0.16, 0.9, 0.8], size=[0, 0]),
                           "components": [label(64, color="#2B1B5A", min_size=40)]},
                          {"name": "Hint", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 1],
                                                        pos=[0, -40], size=[0, 80]),

@@ -3,7 +3,8 @@
 
 engine/        engine/, the standard library, nlohmann, POSIX file calls
 game/          engine/, game/, the standard library, nlohmann, POSIX file calls
-backends/sdl/  engine/, backends/sdl/, the standard library, SDL, POSIX file calls
+backends/sdl/  engine/, backends/sdl/, the standard library, SDL, POSIX, FreeType, HarfBuzz,
+               utf8proc
 app/, tools/, tests/, bench/: anything
 
 Only the desktop-only files listed below may include what a phone or web build lacks
@@ -30,12 +31,15 @@ unordered_map unordered_set utility valarray variant vector version
 
 # The POSIX file calls (private modes, files that must not block); the browser's runtime has them.
 POSIX = {"fcntl.h", "sys/stat.h", "sys/types.h", "unistd.h"}
-# A desktop backend may also start programs (the system's link opener).
-BACKEND_POSIX = POSIX | {"spawn.h", "sys/wait.h"}
+# A desktop backend may also start programs (the system's link opener), and draw text with the
+# libraries under SDL_ttf (FreeType, HarfBuzz) and utf8proc's graphemes.
+BACKEND_LIBRARIES = POSIX | {"spawn.h", "sys/wait.h", "ft2build.h", "hb.h", "hb-ot.h",
+                             "utf8proc.h"}
 DESKTOP_ONLY = {"sqlite3.h", "curl/curl.h", "utf8proc.h", "thread", "dlfcn.h"}
 # Desktop-only code of the engine as it stands, each with what it may use.
 DESKTOP_FILES = {
     "engine/core/TextCase.cpp": {"utf8proc.h"},
+    "engine/core/Graphemes.cpp": {"utf8proc.h"},
     "engine/prefs/SqlitePreferenceStore.cpp": {"sqlite3.h"},
     "engine/services/CurlRemoteConfig.cpp": {"curl/curl.h", "dlfcn.h"},
     "engine/services/CurlRemoteConfig.h": {"thread"},
@@ -48,7 +52,7 @@ def is_engine_library(name):
 
 
 def is_backend_library(name):
-    return re.fullmatch(r"(SDL2/)?SDL(_[a-z]+)?\.h", name) is not None or name in BACKEND_POSIX
+    return re.fullmatch(r"(SDL2/)?SDL(_[a-z]+)?\.h", name) is not None or name in BACKEND_LIBRARIES
 
 
 # layer: (project layers it may include, which <...> headers besides the standard library)
