@@ -21,6 +21,13 @@ namespace {
 
 constexpr std::string_view kTurn = "{turn}";
 constexpr std::string_view kOtherPlayer = "{otherPlayer}";
+// The games tags of an own card: no phrase file can hold a control character, and no board id
+// or "couple" is found in it.
+constexpr std::string_view kOwnCardGames = "\x01own";
+
+bool IsOwnCard(const std::string& games) {
+    return games == kOwnCardGames;
+}
 
 // One pass over the phrase: a name that looks like a placeholder stays a name.
 std::string FillPlaceholders(std::string_view phrase, std::string_view turnName,
@@ -71,13 +78,17 @@ void TextManager::LoadPhrases(std::string_view lang) {
         freeCategories.insert_or_assign(key, pool);
         allCategories.insert_or_assign(key, std::move(pool));
     }
+    for (const auto& own : ownCards)
+        MergeOwnCards(own.first);
 }
 
 std::string TextManager::GetPhraseFromCategoryBoard(std::string_view category,
                                                     std::string_view board, int turn) {
     const auto phrase = Draw(
         std::string(category),
-        [board](const std::string& games) { return games.find(board) != std::string::npos; },
+        [board](const std::string& games) {
+            return IsOwnCard(games) || games.find(board) != std::string::npos;
+        },
         [] {});
     if (!phrase) return {};
     const auto& players = Player::GetPlayers();
@@ -93,6 +104,53 @@ std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
     const auto phrase = Draw(
         key, [](const std::string& games) { return games.find("couple") == std::string::npos; },
         [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
+    if (!phrase) return {};
+    return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
+}
+
+void TextManager::SetOwnCards(const std::string& category, const std::vector<std::string>& cards) {
+    ownCards.insert_or_assign(category, cards);
+    MergeOwnCards(category);
+}
+
+void TextManager::MergeOwnCards(const std::string& category) {
+    const std::vector<std::string>& cards = ownCards[category];
+    if (cards.empty() && !allCategories.contains(category)) return;
+    const auto listed = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    PhrasePool& all = allCategories[category];
+    PhrasePool& free = freeCategories[category];
+    std::vector<std::string> before;
+    for (const Phrase& phrase : all) {
+        if (IsOwnCard(phrase.games)) before.push_back(phrase.text);
+    }
+    std::erase_if(all, [](const Phrase& phrase) { return IsOwnCard(phrase.games); });
+    std::erase_if(free, [&](const Phrase& phrase) {
+        return IsOwnCard(phrase.games) && !listed(cards, phrase.text);
+    });
+    for (const std::string& card : cards) {
+        const bool held = std::any_of(
+            all.begin(), all.end(), [&card](const Phrase& phrase) { return phrase.text == card; });
+        if (held) continue;
+        all.push_back({card, std::string(kOwnCardGames)});
+        if (!listed(before, card)) free.push_back(all.back());
+    }
+}
+
+bool TextManager::HasOwnCards(std::string_view category) const {
+    const auto all = allCategories.find(std::string(category));
+    if (all == allCategories.end()) return false;
+    return std::any_of(all->second.begin(), all->second.end(),
+                       [](const Phrase& phrase) { return IsOwnCard(phrase.games); });
+}
+
+std::string TextManager::GetOwnPhraseFromCategoryMode(std::string_view category,
+                                                      std::string_view playerName) {
+    if (!HasOwnCards(category)) return GetPhraseFromCategoryMode(category, playerName);
+    const std::string key(category);
+    const auto phrase =
+        Draw(key, IsOwnCard, [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
     if (!phrase) return {};
     return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace partida {
 
@@ -42,6 +43,17 @@ class TextManager final : public Component {
     // player whose turn it is (empty without turns). A refill sends "ModeReset_" + category.
     std::string GetPhraseFromCategoryMode(std::string_view category, std::string_view playerName);
 
+    // The group's own cards, which belong to no language: they replace the category's earlier
+    // own cards in its full and free pools (cards drawn and kept stay drawn), are merged again
+    // after every LoadPhrases, and fit every board and every deck. A text the category already
+    // holds is not added twice.
+    void SetOwnCards(const std::string& category, const std::vector<std::string>& cards);
+    bool HasOwnCards(std::string_view category) const;
+    // GetPhraseFromCategoryMode from the category's own cards alone ("only our cards"), or
+    // from the whole category while it has none.
+    std::string GetOwnPhraseFromCategoryMode(std::string_view category,
+                                             std::string_view playerName);
+
   protected:
     // Registers, or destroys a later instance's own element.
     void OnCreate() override;
@@ -55,10 +67,12 @@ class TextManager final : public Component {
     void ResetFreeDictionary(const std::string& category);
     static std::string RandomPlayer(int turn);
     static std::string RandomPlayer(std::string_view playerName);
+    void MergeOwnCards(const std::string& category);
 
     static Ref<TextManager>& instance_;
     Categories allCategories;
     Categories freeCategories;
+    std::unordered_map<std::string, std::vector<std::string>> ownCards;
 };
 
 } // namespace partida

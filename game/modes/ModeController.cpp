@@ -13,6 +13,7 @@
 #include "game/content/StyledText.h"
 #include "game/content/TextManager.h"
 #include "game/menus/LevelSelectorController.h"
+#include "game/model/OwnCards.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
@@ -165,7 +166,13 @@ void ModeController::NextPhrase(std::string_view id) {
     const bool named = hasTurn && turn >= 0 && static_cast<std::size_t>(turn) < players.size();
     const std::string playerName = named ? players[static_cast<std::size_t>(turn)]->playerName : "";
     TextManager* phrases = TextManager::Instance();
-    SetPhrase(phrases ? phrases->GetPhraseFromCategoryMode(id, playerName) : "");
+    if (!phrases) {
+        SetPhrase("");
+    } else if (OwnCards::OnlyOwnCards(level.id)) {
+        SetPhrase(phrases->GetOwnPhraseFromCategoryMode(id, playerName));
+    } else {
+        SetPhrase(phrases->GetPhraseFromCategoryMode(id, playerName));
+    }
 }
 
 void ModeController::ChangeTurn() {
