@@ -138,16 +138,17 @@ void TextManager::MergeOwnCards(const std::string& category) {
     }
 }
 
-bool TextManager::HasOwnCards(std::string_view category) const {
+std::size_t TextManager::OwnCardCount(std::string_view category) const {
     const auto all = allCategories.find(std::string(category));
-    if (all == allCategories.end()) return false;
-    return std::any_of(all->second.begin(), all->second.end(),
-                       [](const Phrase& phrase) { return IsOwnCard(phrase.games); });
+    if (all == allCategories.end()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(all->second.begin(), all->second.end(),
+                      [](const Phrase& phrase) { return IsOwnCard(phrase.games); }));
 }
 
 std::string TextManager::GetOwnPhraseFromCategoryMode(std::string_view category,
                                                       std::string_view playerName) {
-    if (!HasOwnCards(category)) return GetPhraseFromCategoryMode(category, playerName);
+    if (OwnCardCount(category) == 0) return GetPhraseFromCategoryMode(category, playerName);
     const std::string key(category);
     const auto phrase =
         Draw(key, IsOwnCard, [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });

@@ -48,7 +48,8 @@ class TextManager final : public Component {
     // after every LoadPhrases, and fit every board and every deck. A text the category already
     // holds is not added twice.
     void SetOwnCards(const std::string& category, const std::vector<std::string>& cards);
-    bool HasOwnCards(std::string_view category) const;
+    // The own cards the category's draws hold.
+    std::size_t OwnCardCount(std::string_view category) const;
     // GetPhraseFromCategoryMode from the category's own cards alone ("only our cards"), or
     // from the whole category while it has none.
     std::string GetOwnPhraseFromCategoryMode(std::string_view category,

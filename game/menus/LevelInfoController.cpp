@@ -1,16 +1,21 @@
 #include "game/menus/LevelInfoController.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/content/TextManager.h"
 #include "game/menus/ExamplePage.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Example.h"
 #include "game/model/Level.h"
+#include "game/model/OwnCards.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
@@ -36,6 +41,8 @@ void LevelInfoController::Open(const Level& level) {
     if (ScrollView* scroll = descScroll.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
     BuildPages(level);
     BindPlay(level);
+    deckId_ = level.type == LevelType::MODE ? level.id : std::string();
+    ShowOwnCards();
     if (Image* goose = gooseImage.Get()) goose->GetElement().SetActive(false);
     Show();
 }
@@ -77,6 +84,38 @@ void LevelInfoController::BindPlay(const Level& level) {
     play->GetElement().SetActive(true);
 }
 
+std::size_t LevelInfoController::OwnCardCount() const {
+    const TextManager* phrases = TextManager::Instance();
+    if (!phrases || deckId_.empty()) return 0;
+    std::size_t count = 0;
+    for (const std::string& category : OwnCards::DeckCategories(deckId_))
+        count += phrases->OwnCardCount(category);
+    return count;
+}
+
+void LevelInfoController::ShowOwnCards() {
+    if (Element* row = ownCardsRow.Get()) row->SetActive(!deckId_.empty());
+    if (deckId_.empty()) return;
+    const std::size_t count = OwnCardCount();
+    if (Label* label = ownCardsCount.Get()) {
+        label->SetText(count == 0 ? GameManager::GetLocalizedText("owncards_count_none")
+                                  : GameManager::GetLocalizedText("owncards_count") + " " +
+                                        std::to_string(count));
+    }
+    if (OpacityGroup* lock = ownCardsLock.Get()) {
+        lock->SetInteractable(count > 0);
+        lock->SetAlpha(count > 0 ? 1.0f : kLockedAlpha);
+    }
+    const bool on = count > 0 && OwnCards::OnlyOwnCards(deckId_);
+    if (AnimationPlayer* look = ownCardsSwitch.Get()) look->Play(on ? "On" : "Off");
+}
+
+void LevelInfoController::ToggleOwnCards() {
+    if (deckId_.empty() || OwnCardCount() == 0) return;
+    OwnCards::SetOnlyOwnCards(deckId_, !OwnCards::OnlyOwnCards(deckId_));
+    ShowOwnCards();
+}
+
 void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
     DescribePopup(type);
     type.Field("backgroundImage", &LevelInfoController::backgroundImage)
@@ -90,7 +129,12 @@ void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
         .Field("playButton", &LevelInfoController::playButton)
         .Field("gooseImage", &LevelInfoController::gooseImage)
         .Field("examplePageTemplate", &LevelInfoController::examplePageTemplate)
-        .Field("texts", &LevelInfoController::texts);
+        .Field("texts", &LevelInfoController::texts)
+        .Field("ownCardsRow", &LevelInfoController::ownCardsRow)
+        .Field("ownCardsLock", &LevelInfoController::ownCardsLock)
+        .Field("ownCardsSwitch", &LevelInfoController::ownCardsSwitch)
+        .Field("ownCardsCount", &LevelInfoController::ownCardsCount)
+        .Operation("ToggleOwnCards", &LevelInfoController::ToggleOwnCards);
 }
 
 } // namespace partida

@@ -5,27 +5,37 @@
 #include "engine/scene/TypeBuilder.h"
 #include "game/popups/InfoPopup.h"
 
+#include <string>
 #include <vector>
 
 namespace partida {
 
+class AnimationPlayer;
 class Button;
 class ExamplePage;
 class Image;
+class Label;
 class Level;
 class LocalizedText;
+class OpacityGroup;
 class ScrollView;
 
 // The level information popup over the level selector: the level's colours, title,
 // description and example pages (swiped by the carousel on `pages`), and the play control.
 // Each opening rebuilds the pages and rebinds the play control, so nothing of an earlier
-// level stays.
+// level stays. A deck also shows its "only our cards" switch, locked while the deck has no
+// own cards.
 class LevelInfoController final : public InfoPopup {
   public:
+    // How the locked "only our cards" switch shows.
+    static constexpr float kLockedAlpha = 0.55f;
+
     void Open(const Level& level);
 
     Element* Pages() const { return pages.Get(); }
     Button* PlayButton() const { return playButton.Get(); }
+    // The "only our cards" switch of the deck shown.
+    void ToggleOwnCards();
 
     static void Describe(TypeBuilder<LevelInfoController>& type);
 
@@ -35,6 +45,8 @@ class LevelInfoController final : public InfoPopup {
   private:
     void BuildPages(const Level& level);
     void BindPlay(const Level& level);
+    std::size_t OwnCardCount() const;
+    void ShowOwnCards();
 
     Ref<Image> backgroundImage;
     Ref<Image> gradientImage;
@@ -49,6 +61,11 @@ class LevelInfoController final : public InfoPopup {
     Ref<ExamplePage> examplePageTemplate;
     // The popup's other fixed labels (the examples caption), refreshed with the play label.
     std::vector<Ref<LocalizedText>> texts;
+    Ref<Element> ownCardsRow;
+    Ref<OpacityGroup> ownCardsLock;
+    Ref<AnimationPlayer> ownCardsSwitch;
+    Ref<Label> ownCardsCount;
+    std::string deckId_;
 };
 
 } // namespace partida

@@ -61,6 +61,8 @@ class LevelSelectorController final : public Component, public IGeneralContainer
     Ref<AnimationPlayer> boardsAC;
     Ref<AnimationPlayer> modesAC;
     Ref<LevelButton> levelButtonTemplate;
+    // The screen's other fixed labels (the own cards control).
+    std::vector<Ref<LocalizedText>> texts;
     bool levelsInstantiated = false;
 };
 

@@ -49,11 +49,11 @@ TEST_F(OwnCardsDrawTest, OwnCardsFitEveryBoardAndEveryDeck) {
 
 TEST_F(OwnCardsDrawTest, OnlyOurCardsDrawsTheOwnCardsAloneAndRefillsLikeAnyDeck) {
     auto& events = world.Events();
-    EXPECT_FALSE(phrases.HasOwnCards("truth"));
+    EXPECT_EQ(phrases.OwnCardCount("truth"), 0u);
     // Without own cards the deck goes on with the catalogue.
     EXPECT_EQ(OwnOnly("truth", 2), (Drawn{"A hot truth", "A classic truth"}));
     phrases.SetOwnCards("truth", {"Own one", "Own two"});
-    EXPECT_TRUE(phrases.HasOwnCards("truth"));
+    EXPECT_EQ(phrases.OwnCardCount("truth"), 2u);
     EXPECT_EQ(OwnOnly("truth", 4), (Drawn{"Own one", "Own one", "Own two", "Own two"}));
     EXPECT_EQ(events.Names(), Texts{"ModeReset_truth"});
 }
@@ -69,13 +69,14 @@ TEST_F(OwnCardsDrawTest, ChangedCardsKeepWhatWasDrawnAndLoseWhatWasDeleted) {
     phrases.SetOwnCards("truth", {"Third"});
     EXPECT_EQ(OwnOnly("truth", 2), (Drawn{"Third", "Third"}));
     phrases.SetOwnCards("truth", {});
-    EXPECT_FALSE(phrases.HasOwnCards("truth"));
+    EXPECT_EQ(phrases.OwnCardCount("truth"), 0u);
     EXPECT_EQ(
         Draw(3, [&] { return phrases.GetPhraseFromCategoryMode("truth", ""); }).count("Third"), 0u);
 }
 
 TEST_F(OwnCardsDrawTest, OwnCardsStayThroughALanguageChangeAndAreNeverHeldTwice) {
     phrases.SetOwnCards("truth", {"A hot truth", "Mine"});
+    EXPECT_EQ(phrases.OwnCardCount("truth"), 1u);
     // The first text is the catalogue's own: it stays the catalogue's, tagged for "hot" only.
     EXPECT_EQ(Draw(1, [&] { return phrases.GetPhraseFromCategoryBoard("truth", "flash", 0); }),
               Drawn{"Mine"});
