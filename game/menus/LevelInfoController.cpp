@@ -11,6 +11,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/content/TextManager.h"
+#include "game/menus/AgeCheckPopup.h"
 #include "game/menus/ExamplePage.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Example.h"
@@ -73,7 +74,11 @@ void LevelInfoController::BindPlay(const Level& level) {
     Button* play = playButton.Get();
     if (!play) return;
     play->RemoveAllListeners();
-    play->AddListener([level] {
+    play->AddListener([this, level] {
+        if (AgeCheckPopup* check = ageCheck.Get(); check && AgeCheckPopup::Asks(level)) {
+            check->Ask(level);
+            return;
+        }
         NavigationController* navigation = NavigationController::Instance();
         if (!navigation || !navigation->levelSelectorController) {
             Log::Error("No level selector to play " + level.id);
@@ -130,6 +135,7 @@ void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
         .Field("gooseImage", &LevelInfoController::gooseImage)
         .Field("examplePageTemplate", &LevelInfoController::examplePageTemplate)
         .Field("texts", &LevelInfoController::texts)
+        .Field("ageCheck", &LevelInfoController::ageCheck)
         .Field("ownCardsRow", &LevelInfoController::ownCardsRow)
         .Field("ownCardsLock", &LevelInfoController::ownCardsLock)
         .Field("ownCardsSwitch", &LevelInfoController::ownCardsSwitch)

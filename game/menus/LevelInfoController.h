@@ -10,6 +10,7 @@
 
 namespace partida {
 
+class AgeCheckPopup;
 class AnimationPlayer;
 class Button;
 class ExamplePage;
@@ -24,7 +25,7 @@ class ScrollView;
 // description and example pages (swiped by the carousel on `pages`), and the play control.
 // Each opening rebuilds the pages and rebinds the play control, so nothing of an earlier
 // level stays. A deck also shows its "only our cards" switch, locked while the deck has no
-// own cards.
+// own cards; a spicy level asks the age check before it opens.
 class LevelInfoController final : public InfoPopup {
   public:
     // How the locked "only our cards" switch shows.
@@ -61,6 +62,7 @@ class LevelInfoController final : public InfoPopup {
     Ref<ExamplePage> examplePageTemplate;
     // The popup's other fixed labels (the examples caption), refreshed with the play label.
     std::vector<Ref<LocalizedText>> texts;
+    Ref<AgeCheckPopup> ageCheck;
     Ref<Element> ownCardsRow;
     Ref<OpacityGroup> ownCardsLock;
     Ref<AnimationPlayer> ownCardsSwitch;

@@ -30,6 +30,8 @@ inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std:
     options.seed = seed;
     auto store = std::make_unique<MemoryPreferenceStore>();
     store->SetInt("CarouselShown", 1);
+    // The age check before the spicy levels has a suite of its own.
+    store->SetInt("AgeCheckAnswer", 1);
     store->SetString("language", language);
     options.prefs = std::move(store);
     return options;
