@@ -91,11 +91,15 @@ std::string TextManager::GetPhraseFromCategoryBoard(std::string_view category,
         },
         [] {});
     if (!phrase) return {};
+    return FillForTurn(*phrase, turn);
+}
+
+std::string TextManager::FillForTurn(const std::string& phrase, int turn) {
     const auto& players = Player::GetPlayers();
     const bool inRoster = turn >= 0 && static_cast<std::size_t>(turn) < players.size();
     const std::string turnName =
         inRoster ? players[static_cast<std::size_t>(turn)]->playerName : std::string();
-    return FillPlaceholders(*phrase, turnName, RandomPlayer(turn));
+    return FillPlaceholders(phrase, turnName, RandomPlayer(turn));
 }
 
 std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
@@ -154,6 +158,14 @@ std::string TextManager::GetOwnPhraseFromCategoryMode(std::string_view category,
         Draw(key, IsOwnCard, [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
     if (!phrase) return {};
     return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
+}
+
+std::string TextManager::GetOwnPhraseFromCategoryBoard(std::string_view category,
+                                                       std::string_view board, int turn) {
+    if (OwnCardCount(category) == 0) return GetPhraseFromCategoryBoard(category, board, turn);
+    const auto phrase = Draw(std::string(category), IsOwnCard, [] {});
+    if (!phrase) return {};
+    return FillForTurn(*phrase, turn);
 }
 
 std::optional<std::string> TextManager::Draw(const std::string& category,

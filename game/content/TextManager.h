@@ -54,6 +54,9 @@ class TextManager final : public Component {
     // from the whole category while it has none.
     std::string GetOwnPhraseFromCategoryMode(std::string_view category,
                                              std::string_view playerName);
+    // The same for a board.
+    std::string GetOwnPhraseFromCategoryBoard(std::string_view category, std::string_view board,
+                                              int turn);
 
   protected:
     // Registers, or destroys a later instance's own element.
@@ -68,6 +71,8 @@ class TextManager final : public Component {
     void ResetFreeDictionary(const std::string& category);
     static std::string RandomPlayer(int turn);
     static std::string RandomPlayer(std::string_view playerName);
+    // The phrase with "{turn}" as roster entry `turn` and "{otherPlayer}" as another player.
+    static std::string FillForTurn(const std::string& phrase, int turn);
     void MergeOwnCards(const std::string& category);
 
     static Ref<TextManager>& instance_;

@@ -42,7 +42,7 @@ void LevelInfoController::Open(const Level& level) {
     if (ScrollView* scroll = descScroll.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
     BuildPages(level);
     BindPlay(level);
-    deckId_ = level.type == LevelType::MODE ? level.id : std::string();
+    level_ = level;
     ShowOwnCards();
     if (Image* goose = gooseImage.Get()) goose->GetElement().SetActive(false);
     Show();
@@ -91,33 +91,33 @@ void LevelInfoController::BindPlay(const Level& level) {
 
 std::size_t LevelInfoController::OwnCardCount() const {
     const TextManager* phrases = TextManager::Instance();
-    if (!phrases || deckId_.empty()) return 0;
+    if (!phrases) return 0;
     std::size_t count = 0;
-    for (const std::string& category : OwnCards::DeckCategories(deckId_))
+    for (const std::string& category : OwnCards::LevelCategories(level_))
         count += phrases->OwnCardCount(category);
     return count;
 }
 
 void LevelInfoController::ShowOwnCards() {
-    if (Element* row = ownCardsRow.Get()) row->SetActive(!deckId_.empty());
-    if (deckId_.empty()) return;
     const std::size_t count = OwnCardCount();
     if (Label* label = ownCardsCount.Get()) {
+        const bool board = level_.type == LevelType::BOARD;
+        const std::string counted = board ? GameManager::GetLocalizedText("owncards_count_boards")
+                                          : GameManager::GetLocalizedText("owncards_count");
         label->SetText(count == 0 ? GameManager::GetLocalizedText("owncards_count_none")
-                                  : GameManager::GetLocalizedText("owncards_count") + " " +
-                                        std::to_string(count));
+                                  : counted + " " + std::to_string(count));
     }
     if (OpacityGroup* lock = ownCardsLock.Get()) {
         lock->SetInteractable(count > 0);
         lock->SetAlpha(count > 0 ? 1.0f : kLockedAlpha);
     }
-    const bool on = count > 0 && OwnCards::OnlyOwnCards(deckId_);
+    const bool on = count > 0 && OwnCards::OnlyOwnCards(level_.id);
     if (AnimationPlayer* look = ownCardsSwitch.Get()) look->Play(on ? "On" : "Off");
 }
 
 void LevelInfoController::ToggleOwnCards() {
-    if (deckId_.empty() || OwnCardCount() == 0) return;
-    OwnCards::SetOnlyOwnCards(deckId_, !OwnCards::OnlyOwnCards(deckId_));
+    if (OwnCardCount() == 0) return;
+    OwnCards::SetOnlyOwnCards(level_.id, !OwnCards::OnlyOwnCards(level_.id));
     ShowOwnCards();
 }
 
@@ -136,7 +136,6 @@ void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
         .Field("examplePageTemplate", &LevelInfoController::examplePageTemplate)
         .Field("texts", &LevelInfoController::texts)
         .Field("ageCheck", &LevelInfoController::ageCheck)
-        .Field("ownCardsRow", &LevelInfoController::ownCardsRow)
         .Field("ownCardsLock", &LevelInfoController::ownCardsLock)
         .Field("ownCardsSwitch", &LevelInfoController::ownCardsSwitch)
         .Field("ownCardsCount", &LevelInfoController::ownCardsCount)

@@ -3,6 +3,7 @@
 #include "engine/layout/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeBuilder.h"
+#include "game/model/Level.h"
 #include "game/popups/InfoPopup.h"
 
 #include <string>
@@ -16,7 +17,6 @@ class Button;
 class ExamplePage;
 class Image;
 class Label;
-class Level;
 class LocalizedText;
 class OpacityGroup;
 class ScrollView;
@@ -24,8 +24,8 @@ class ScrollView;
 // The level information popup over the level selector: the level's colours, title,
 // description and example pages (swiped by the carousel on `pages`), and the play control.
 // Each opening rebuilds the pages and rebinds the play control, so nothing of an earlier
-// level stays. A deck also shows its "only our cards" switch, locked while the deck has no
-// own cards; a spicy level asks the age check before it opens.
+// level stays. Its "only our cards" switch is locked while the level has no own cards to
+// draw; a spicy level asks the age check before it opens.
 class LevelInfoController final : public InfoPopup {
   public:
     // How the locked "only our cards" switch shows.
@@ -35,7 +35,7 @@ class LevelInfoController final : public InfoPopup {
 
     Element* Pages() const { return pages.Get(); }
     Button* PlayButton() const { return playButton.Get(); }
-    // The "only our cards" switch of the deck shown.
+    // The "only our cards" switch of the level shown.
     void ToggleOwnCards();
 
     static void Describe(TypeBuilder<LevelInfoController>& type);
@@ -63,11 +63,10 @@ class LevelInfoController final : public InfoPopup {
     // The popup's other fixed labels (the examples caption), refreshed with the play label.
     std::vector<Ref<LocalizedText>> texts;
     Ref<AgeCheckPopup> ageCheck;
-    Ref<Element> ownCardsRow;
     Ref<OpacityGroup> ownCardsLock;
     Ref<AnimationPlayer> ownCardsSwitch;
     Ref<Label> ownCardsCount;
-    std::string deckId_;
+    Level level_;
 };
 
 } // namespace partida

@@ -110,17 +110,18 @@ bool OwnCards::Save(const Cards& cards) {
     return Platform::Current().Prefs().SetAll(entries);
 }
 
-bool OwnCards::OnlyOwnCards(std::string_view deckId) {
-    return StoredArrayCodec::GetBool(std::string(kOnlyOwnKeyPrefix) + std::string(deckId));
+bool OwnCards::OnlyOwnCards(std::string_view levelId) {
+    return StoredArrayCodec::GetBool(std::string(kOnlyOwnKeyPrefix) + std::string(levelId));
 }
 
-bool OwnCards::SetOnlyOwnCards(std::string_view deckId, bool only) {
-    return StoredArrayCodec::SetBool(std::string(kOnlyOwnKeyPrefix) + std::string(deckId), only);
+bool OwnCards::SetOnlyOwnCards(std::string_view levelId, bool only) {
+    return StoredArrayCodec::SetBool(std::string(kOnlyOwnKeyPrefix) + std::string(levelId), only);
 }
 
-std::vector<std::string> OwnCards::DeckCategories(std::string_view deckId) {
-    if (deckId == "tod") return {"truth", "dare"};
-    return {std::string(deckId)};
+std::vector<std::string> OwnCards::LevelCategories(const Level& level) {
+    if (level.type == LevelType::BOARD) return {"truth", "dare", "nhie", "drink", "event"};
+    if (level.id == "tod") return {"truth", "dare"};
+    return {level.id};
 }
 
 } // namespace partida

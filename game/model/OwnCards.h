@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/Level.h"
 #include "game/model/OwnCardProblem.h"
 
 #include <cstddef>
@@ -46,11 +47,12 @@ class OwnCards {
     // store then holds it and tries again).
     static bool Save(const Cards& cards);
 
-    // A deck's "only our cards" switch, stored per deck id.
-    static bool OnlyOwnCards(std::string_view deckId);
-    static bool SetOnlyOwnCards(std::string_view deckId, bool only);
-    // The categories a deck draws: both choices of truth or dare, else the deck's own id.
-    static std::vector<std::string> DeckCategories(std::string_view deckId);
+    // A level's "only our cards" switch, stored per level id.
+    static bool OnlyOwnCards(std::string_view levelId);
+    static bool SetOnlyOwnCards(std::string_view levelId, bool only);
+    // The categories of own cards a level draws: a deck both choices of truth or dare, else
+    // its own id; a board every cell category the group writes for.
+    static std::vector<std::string> LevelCategories(const Level& level);
 };
 
 } // namespace partida

@@ -56,6 +56,13 @@ TEST_F(OwnCardsDrawTest, OnlyOurCardsDrawsTheOwnCardsAloneAndRefillsLikeAnyDeck)
     EXPECT_EQ(phrases.OwnCardCount("truth"), 2u);
     EXPECT_EQ(OwnOnly("truth", 4), (Drawn{"Own one", "Own one", "Own two", "Own two"}));
     EXPECT_EQ(events.Names(), Texts{"ModeReset_truth"});
+
+    // On a board the same, the turn named; board refills send nothing.
+    phrases.SetOwnCards("dare", {"{turn} waves"});
+    EXPECT_EQ(Draw(2, [&] { return phrases.GetOwnPhraseFromCategoryBoard("dare", "classic", 1); }),
+              (Drawn{"Luis waves", "Luis waves"}));
+    EXPECT_EQ(phrases.GetOwnPhraseFromCategoryBoard("pairs", "couple", 0), "Only for couples");
+    EXPECT_EQ(events.Names(), Texts{"ModeReset_truth"});
 }
 
 TEST_F(OwnCardsDrawTest, ChangedCardsKeepWhatWasDrawnAndLoseWhatWasDeleted) {

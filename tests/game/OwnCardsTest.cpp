@@ -92,14 +92,22 @@ TEST(OwnCards, WhatCannotBeReadIsLeftOutWithAnErrorLine) {
     EXPECT_EQ(world.log.ProblemCount(), 0);
 }
 
-TEST(OwnCards, TheOnlyOurCardsSwitchIsKeptPerDeck) {
+TEST(OwnCards, TheOnlyOurCardsSwitchIsKeptPerLevel) {
     GameWorld world;
     EXPECT_FALSE(OwnCards::OnlyOwnCards("nhie"));
     ASSERT_TRUE(OwnCards::SetOnlyOwnCards("nhie", true));
     EXPECT_TRUE(OwnCards::OnlyOwnCards("nhie"));
     EXPECT_FALSE(OwnCards::OnlyOwnCards("tod"));
-    EXPECT_EQ(OwnCards::DeckCategories("tod"), (Cards{"truth", "dare"}));
-    EXPECT_EQ(OwnCards::DeckCategories("mlt"), Cards{"mlt"});
+    const auto categories = [](const char* id, LevelType type) {
+        Level level;
+        level.id = id;
+        level.type = type;
+        return OwnCards::LevelCategories(level);
+    };
+    EXPECT_EQ(categories("tod", LevelType::MODE), (Cards{"truth", "dare"}));
+    EXPECT_EQ(categories("mlt", LevelType::MODE), Cards{"mlt"});
+    EXPECT_EQ(categories("hot", LevelType::BOARD),
+              (Cards{"truth", "dare", "nhie", "drink", "event"}));
 }
 
 } // namespace
