@@ -50,11 +50,13 @@ void OwnCardEditor::Open(const std::string& category, const std::string& categor
         input->SetChips(OwnCardText::Chips());
         input->SetText(card);
     }
+    const bool allowed = OwnCards::AllowsTurn(category);
     if (OpacityGroup* turn = turnButton.Get()) {
-        const bool allowed = OwnCards::AllowsTurn(category);
         turn->SetInteractable(allowed);
         turn->SetAlpha(allowed ? 1.0f : kLockedAlpha);
     }
+    if (LocalizedText* hint = rules.Get())
+        hint->SetKey(allowed ? "owncards_rules" : "owncards_rules_noturn");
     if (Element* remove = deleteButton.Get()) remove->SetActive(editing);
     ShowRefusal(OwnCardProblem::None);
     Show();
@@ -89,7 +91,7 @@ void OwnCardEditor::Delete_Click() {
 void OwnCardEditor::ShowRefusal(OwnCardProblem problem) {
     refusal_ = problem;
     const bool refused = problem != OwnCardProblem::None;
-    if (Element* hint = rules.Get()) hint->SetActive(!refused);
+    if (LocalizedText* hint = rules.Get()) hint->GetElement().SetActive(!refused);
     if (Label* label = refusal.Get()) {
         label->SetText(RefusalText(problem));
         label->GetElement().SetActive(refused);

@@ -18,8 +18,8 @@ class OpacityGroup;
 class OwnCardsController;
 
 // The editor of one card of the group's own: the field with its chips, the two buttons that
-// put a player into the card ("a player" locked where a deck has no turns), and what the rules
-// refuse, said in words.
+// put a player into the card ("a player" locked, and the rules saying why, where a deck has no
+// turns), and what the rules refuse, said in words.
 class OwnCardEditor final : public InfoPopup {
   public:
     // How the locked "a player" button shows.
@@ -46,7 +46,7 @@ class OwnCardEditor final : public InfoPopup {
     Ref<LocalizedText> title;
     Ref<LocalizedText> categoryTitle;
     Ref<OpacityGroup> turnButton;
-    Ref<Element> rules;
+    Ref<LocalizedText> rules;
     Ref<Label> refusal;
     Ref<Element> deleteButton;
     // The popup's other fixed labels.
