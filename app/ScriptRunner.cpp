@@ -109,16 +109,15 @@ int ScriptRunner::RunText(std::string_view script, std::string_view name, std::o
         lines.push_back({number, line.substr(first)});
     }
     Failure failure;
-    if (RunBlock(lines, {}, failure)) return 0;
+    if (RunBlock(lines, Until{}, failure)) return 0;
     errors << name << ":" << failure.number << ": " << failure.text << ": " << failure.reason
            << "\n";
     return 1;
 }
 
-bool ScriptRunner::RunBlock(std::span<const Line> lines, const std::string& until,
-                            Failure& failure) {
+bool ScriptRunner::RunBlock(std::span<const Line> lines, const Until& until, Failure& failure) {
     for (std::size_t at = 0; at < lines.size(); ++at) {
-        if (!until.empty() && IsShown(until)) return true;
+        if (Holds(until)) return true;
         const Line& line = lines[at];
         std::string_view rest = line.text;
         const auto command = NextWord(rest);
@@ -151,11 +150,15 @@ bool ScriptRunner::RunRepeat(std::span<const Line> lines, std::size_t& at, Failu
     const auto rounds = count ? Number(*count) : std::nullopt;
     if (!rounds || *rounds < 1.0 || *rounds != static_cast<double>(static_cast<int>(*rounds)))
         return fail("needs a whole number of rounds");
-    std::string until;
+    Until until;
     if (const auto condition = NextWord(rest)) {
-        const auto path = *condition == "until-shown" ? NextWord(rest) : std::nullopt;
-        if (!path || NextWord(rest)) return fail("reads repeat N [until-shown PATH]");
-        until = *path;
+        const bool shown = *condition == "until-shown";
+        const auto path = shown || *condition == "until-text" ? NextWord(rest) : std::nullopt;
+        if (path && !shown) until.text = RestText(rest);
+        const bool complete = shown ? !NextWord(rest) : until.text && !until.text->empty();
+        if (!path || !complete)
+            return fail("reads repeat N [until-shown PATH | until-text PATH TEXT]");
+        until.path = *path;
     }
     std::size_t end = at + 1;
     for (int depth = 1; end < lines.size(); ++end) {
@@ -168,11 +171,20 @@ bool ScriptRunner::RunRepeat(std::span<const Line> lines, std::size_t& at, Failu
     const std::span<const Line> body = lines.subspan(at + 1, end - at - 1);
     at = end;
     for (int round = 0; round < static_cast<int>(*rounds); ++round) {
-        if (!until.empty() && IsShown(until)) return true;
+        if (Holds(until)) return true;
         if (!RunBlock(body, until, failure)) return false;
     }
-    if (until.empty() || IsShown(until)) return true;
-    return fail(until + " not shown after " + *count + " rounds");
+    if (until.path.empty() || Holds(until)) return true;
+    if (until.text) {
+        return fail(until.path + " did not show " + Quoted(*until.text) + " after " + *count +
+                    " rounds");
+    }
+    return fail(until.path + " not shown after " + *count + " rounds");
+}
+
+bool ScriptRunner::Holds(const Until& until) const {
+    if (until.path.empty() || !IsShown(until.path)) return false;
+    return !until.text || driver_.TextOf(until.path) == until.text;
 }
 
 bool ScriptRunner::IsShown(std::string_view path) const {

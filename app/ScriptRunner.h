@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +26,10 @@ class SceneDriver;
 //   expect-text PATH TEXT fails unless the element's label or field shows exactly TEXT
 //   expect-shown PATH     fails unless the element is shown (expect-hidden: unless it is not)
 //   dump                  prints the shown tree: paths, component types, texts, rectangles
-//   repeat N [until-shown PATH] ... end
+//   repeat N [until-shown PATH | until-text PATH TEXT] ... end
 //                         runs the lines up to "end" N times; with until-shown, stops as soon
-//                         as PATH is shown (checked before every line) and fails if it never is
+//                         as PATH is shown (checked before every line) and fails if it never
+//                         is; until-text waits the same way for PATH shown holding exactly TEXT
 // PATH and TEXT may be written in double quotes (with \" inside); an unquoted TEXT is the rest
 // of the line. The run stops at the first line that fails.
 class ScriptRunner {
@@ -56,11 +58,19 @@ class ScriptRunner {
         std::string reason;
     };
 
-    // Runs `lines` in order; with `until` set, stops early once that element is shown.
-    bool RunBlock(std::span<const Line> lines, const std::string& until, Failure& failure);
+    // What ends a repeat early: `path` shown and, with `text`, showing exactly that text.
+    struct Until {
+        std::string path;
+        std::optional<std::string> text;
+    };
+
+    // Runs `lines` in order; with `until` set, stops early once it holds.
+    bool RunBlock(std::span<const Line> lines, const Until& until, Failure& failure);
     bool RunRepeat(std::span<const Line> lines, std::size_t& at, Failure& failure);
     bool RunLine(std::string_view line, std::string& error);
     bool IsShown(std::string_view path) const;
+    // False for an empty `until`.
+    bool Holds(const Until& until) const;
 
     Scene& scene_;
     SceneDriver& driver_;

@@ -6,6 +6,7 @@
 #include "game/menus/MenuComponents.h"
 #include "game/menus/SelectorComponents.h"
 #include "game/modes/ModeComponents.h"
+#include "game/owncards/OwnCardsComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/remote/UpdateController.h"
 #include "game/remote/UpdatePopup.h"
@@ -24,6 +25,7 @@ void GameComponents::Register(ComponentRegistry& registry) {
     SelectorComponents::Register(registry);
     BoardComponents::Register(registry);
     ModeComponents::Register(registry);
+    OwnCardsComponents::Register(registry);
     registry.Add<NavigationController>("NavigationController");
     registry.Add<TextManager>("TextManager");
     registry.Add<GameManager>("GameManager");

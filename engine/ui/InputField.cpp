@@ -8,6 +8,8 @@
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/OpacityGroup.h"
 
+#include <algorithm>
+
 namespace partida {
 
 namespace {
@@ -22,6 +24,48 @@ std::size_t PreviousGrapheme(std::string_view text, std::size_t at) {
 }
 
 } // namespace
+
+void InputField::SetChips(std::vector<Chip> chips) {
+    chips_ = std::move(chips);
+    Refresh();
+}
+
+std::vector<InputField::Span> InputField::ChipSpans() const {
+    std::vector<Span> spans;
+    if (chips_.empty()) return spans;
+    const std::string_view text = text_;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Chip* found = nullptr;
+        for (const Chip& chip : chips_) {
+            if (!chip.token.empty() && text.substr(at).starts_with(chip.token)) {
+                found = &chip;
+                break;
+            }
+        }
+        if (found) {
+            spans.push_back({at, at + found->token.size(), found});
+            at += found->token.size();
+        } else {
+            at += std::max<std::size_t>(1, Utf16::CharacterBytes(text.substr(at)));
+        }
+    }
+    return spans;
+}
+
+std::size_t InputField::StepBack(std::size_t at) const {
+    for (const Span& span : ChipSpans()) {
+        if (span.end == at) return span.begin;
+    }
+    return PreviousGrapheme(text_, at);
+}
+
+std::size_t InputField::StepForward(std::size_t at) const {
+    for (const Span& span : ChipSpans()) {
+        if (span.begin == at) return span.end;
+    }
+    return NextGrapheme(text_, at);
+}
 
 void InputField::SetText(std::string text) {
     text_.clear();
@@ -73,10 +117,26 @@ void InputField::OnBlur() {
 }
 
 void InputField::OnText(std::string_view utf8) {
-    const std::string fitted = Fit(utf8);
+    InsertAtCaret(utf8);
+}
+
+void InputField::Insert(std::string_view text) {
+    const std::size_t caret = caret_;
+    GetScene().Input().Focus(*this);
+    caret_ = std::min(caret, text_.size());
+    InsertAtCaret(text);
+    Refresh();
+}
+
+void InputField::InsertAtCaret(std::string_view text) {
+    const std::string fitted = Fit(text);
     if (fitted.empty()) return;
     text_.insert(caret_, fitted);
     caret_ += fitted.size();
+    // Typing can complete a chip around the caret; the caret never stands inside one.
+    for (const Span& span : ChipSpans()) {
+        if (span.begin < caret_ && caret_ < span.end) caret_ = span.end;
+    }
     Refresh();
     onChanged_.Invoke();
 }
@@ -85,7 +145,7 @@ void InputField::OnKey(Key key) {
     switch (key) {
     case Key::Backspace: {
         if (caret_ == 0) return;
-        const std::size_t start = PreviousGrapheme(text_, caret_);
+        const std::size_t start = StepBack(caret_);
         text_.erase(start, caret_ - start);
         caret_ = start;
         Refresh();
@@ -94,16 +154,16 @@ void InputField::OnKey(Key key) {
     }
     case Key::Delete: {
         if (caret_ >= text_.size()) return;
-        text_.erase(caret_, NextGrapheme(text_, caret_) - caret_);
+        text_.erase(caret_, StepForward(caret_) - caret_);
         Refresh();
         onChanged_.Invoke();
         return;
     }
     case Key::Left:
-        caret_ = PreviousGrapheme(text_, caret_);
+        caret_ = StepBack(caret_);
         break;
     case Key::Right:
-        caret_ = NextGrapheme(text_, caret_);
+        caret_ = StepForward(caret_);
         break;
     case Key::Home:
         caret_ = 0;
@@ -133,8 +193,19 @@ void InputField::OnDisable() {
 
 void InputField::Refresh() {
     if (Label* label = textLabel_.Get()) {
-        label->SetText(text_);
-        label->SetCaret(focused_ ? static_cast<int>(caret_) : -1, caretColor_);
+        std::vector<TextRun> runs;
+        std::size_t shownCaret = caret_;
+        std::size_t at = 0;
+        for (const Span& span : ChipSpans()) {
+            if (span.begin > at) runs.push_back({.text = text_.substr(at, span.begin - at)});
+            runs.push_back({.text = span.chip->label, .bold = true, .color = chipColor_});
+            if (span.end <= caret_)
+                shownCaret = shownCaret - span.chip->token.size() + span.chip->label.size();
+            at = span.end;
+        }
+        if (at < text_.size() || runs.empty()) runs.push_back({.text = text_.substr(at)});
+        label->SetRuns(std::move(runs));
+        label->SetCaret(focused_ ? static_cast<int>(shownCaret) : -1, caretColor_);
     }
     if (Element* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty());
 }
@@ -145,6 +216,7 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
         .Field("placeholder", &InputField::placeholder_)
         .Field("characterLimit", &InputField::characterLimit_)
         .Field("caretColor", &InputField::caretColor_)
+        .Field("chipColor", &InputField::chipColor_)
         .Field("interactable", &InputField::interactable_)
         .Field("onSubmit", &InputField::onSubmit_)
         .Field("onChanged", &InputField::onChanged_)

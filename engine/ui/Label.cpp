@@ -10,6 +10,11 @@ void Label::SetText(std::string text) {
     runs_[0].text = text_;
 }
 
+void Label::SetRuns(std::vector<TextRun> runs) {
+    runs_ = std::move(runs);
+    text_ = ShownText();
+}
+
 void Label::Describe(TypeBuilder<Label>& type) {
     DescribeText(type);
     type.Field("text", &Label::text_).Operation("SetText", &Label::SetText);

@@ -3,6 +3,7 @@
 #include "engine/ui/TextGraphic.h"
 
 #include <string>
+#include <vector>
 
 namespace partida {
 
@@ -11,6 +12,9 @@ class Label : public TextGraphic {
   public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
+    // Shows the runs as given, without markup to parse (an input field's chips); Text() is
+    // their texts joined.
+    void SetRuns(std::vector<TextRun> runs);
 
     static void Describe(TypeBuilder<Label>& type);
 

@@ -20,6 +20,7 @@
 #include "game/board/Waypoint.h"
 #include "game/content/TextManager.h"
 #include "game/menus/LevelSelectorController.h"
+#include "game/model/OwnCards.h"
 #include "game/model/Player.h"
 #include "game/popups/InfoPopup.h"
 #include "game/startup/GameManager.h"
@@ -215,7 +216,13 @@ void Board::ShowCard(int cell) {
         card.SetPictures(boardController->GetFront(style), boardController->GetBack(style));
     card.SetTitle(GameManager::GetLocalizedText(style));
     TextManager* texts = TextManager::Instance();
-    card.SetPhrase(texts ? texts->GetPhraseFromCategoryBoard(category, boardId, turn) : "");
+    if (!texts) {
+        card.SetPhrase("");
+    } else if (OwnCards::OnlyOwnCards(boardId)) {
+        card.SetPhrase(texts->GetOwnPhraseFromCategoryBoard(category, boardId, turn));
+    } else {
+        card.SetPhrase(texts->GetPhraseFromCategoryBoard(category, boardId, turn));
+    }
     card.Draw();
     if (style == "hot") Feedback::Play("hot");
 }

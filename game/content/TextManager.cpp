@@ -23,6 +23,13 @@ namespace {
 
 constexpr std::string_view kTurn = "{turn}";
 constexpr std::string_view kOtherPlayer = "{otherPlayer}";
+// The games tags of an own card: no phrase file can hold a control character, and no board id
+// or "couple" is found in it.
+constexpr std::string_view kOwnCardGames = "\x01own";
+
+bool IsOwnCard(const std::string& games) {
+    return games == kOwnCardGames;
+}
 
 // One pass over the phrase: a name that looks like a placeholder stays a name.
 std::string FillPlaceholders(std::string_view phrase, std::string_view turnName,
@@ -78,6 +85,8 @@ void TextManager::LoadPhrases(std::string_view lang) {
         Restore(key, std::move(pool),
                 stored == drawn.end() ? std::vector<std::uint32_t>{} : stored->second);
     }
+    for (const auto& own : ownCards)
+        MergeOwnCards(own.first);
 }
 
 std::string TextManager::StoreKey(std::string_view lang) {
@@ -128,14 +137,20 @@ std::string TextManager::GetPhraseFromCategoryBoard(std::string_view category,
                                                     std::string_view board, int turn) {
     const auto phrase = Draw(
         std::string(category),
-        [board](const std::string& games) { return games.find(board) != std::string::npos; },
+        [board](const std::string& games) {
+            return IsOwnCard(games) || games.find(board) != std::string::npos;
+        },
         [] {});
     if (!phrase) return {};
+    return FillForTurn(*phrase, turn);
+}
+
+std::string TextManager::FillForTurn(const std::string& phrase, int turn) {
     const auto& players = Player::GetPlayers();
     const bool inRoster = turn >= 0 && static_cast<std::size_t>(turn) < players.size();
     const std::string turnName =
         inRoster ? players[static_cast<std::size_t>(turn)]->playerName : std::string();
-    return FillPlaceholders(*phrase, turnName, RandomPlayer(turn));
+    return FillPlaceholders(phrase, turnName, RandomPlayer(turn));
 }
 
 std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
@@ -146,6 +161,62 @@ std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
         [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
     if (!phrase) return {};
     return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
+}
+
+void TextManager::SetOwnCards(const std::string& category, const std::vector<std::string>& cards) {
+    ownCards.insert_or_assign(category, cards);
+    MergeOwnCards(category);
+}
+
+void TextManager::MergeOwnCards(const std::string& category) {
+    const std::vector<std::string>& cards = ownCards[category];
+    if (cards.empty() && !allCategories.contains(category)) return;
+    const auto listed = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    PhrasePool& all = allCategories[category];
+    PhrasePool& free = freeCategories[category];
+    std::vector<std::string> before;
+    for (const Phrase& phrase : all) {
+        if (IsOwnCard(phrase.games)) before.push_back(phrase.text);
+    }
+    std::erase_if(all, [](const Phrase& phrase) { return IsOwnCard(phrase.games); });
+    std::erase_if(free, [&](const Phrase& phrase) {
+        return IsOwnCard(phrase.games) && !listed(cards, phrase.text);
+    });
+    for (const std::string& card : cards) {
+        const bool held = std::any_of(
+            all.begin(), all.end(), [&card](const Phrase& phrase) { return phrase.text == card; });
+        if (held) continue;
+        all.push_back({card, std::string(kOwnCardGames)});
+        if (!listed(before, card)) free.push_back(all.back());
+    }
+}
+
+std::size_t TextManager::OwnCardCount(std::string_view category) const {
+    const auto all = allCategories.find(std::string(category));
+    if (all == allCategories.end()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(all->second.begin(), all->second.end(),
+                      [](const Phrase& phrase) { return IsOwnCard(phrase.games); }));
+}
+
+std::string TextManager::GetOwnPhraseFromCategoryMode(std::string_view category,
+                                                      std::string_view playerName) {
+    if (OwnCardCount(category) == 0) return GetPhraseFromCategoryMode(category, playerName);
+    const std::string key(category);
+    const auto phrase =
+        Draw(key, IsOwnCard, [&key] { Platform::Current().Analytics().Send("ModeReset_" + key); });
+    if (!phrase) return {};
+    return FillPlaceholders(*phrase, playerName, RandomPlayer(playerName));
+}
+
+std::string TextManager::GetOwnPhraseFromCategoryBoard(std::string_view category,
+                                                       std::string_view board, int turn) {
+    if (OwnCardCount(category) == 0) return GetPhraseFromCategoryBoard(category, board, turn);
+    const auto phrase = Draw(std::string(category), IsOwnCard, [] {});
+    if (!phrase) return {};
+    return FillForTurn(*phrase, turn);
 }
 
 std::optional<std::string> TextManager::Draw(const std::string& category,

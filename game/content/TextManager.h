@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace partida {
 
@@ -51,6 +52,21 @@ class TextManager final : public Component {
     // player whose turn it is (empty without turns). A refill sends "ModeReset_" + category.
     std::string GetPhraseFromCategoryMode(std::string_view category, std::string_view playerName);
 
+    // The group's own cards, which belong to no language: they replace the category's earlier
+    // own cards in its full and free pools (cards drawn and kept stay drawn), are merged again
+    // after every LoadPhrases, and fit every board and every deck. A text the category already
+    // holds is not added twice.
+    void SetOwnCards(const std::string& category, const std::vector<std::string>& cards);
+    // The own cards the category's draws hold.
+    std::size_t OwnCardCount(std::string_view category) const;
+    // GetPhraseFromCategoryMode from the category's own cards alone ("only our cards"), or
+    // from the whole category while it has none.
+    std::string GetOwnPhraseFromCategoryMode(std::string_view category,
+                                             std::string_view playerName);
+    // The same for a board.
+    std::string GetOwnPhraseFromCategoryBoard(std::string_view category, std::string_view board,
+                                              int turn);
+
   protected:
     // Registers, or destroys a later instance's own element.
     void OnCreate() override;
@@ -70,6 +86,9 @@ class TextManager final : public Component {
     void SaveDrawn() const;
     static std::string RandomPlayer(int turn);
     static std::string RandomPlayer(std::string_view playerName);
+    // The phrase with "{turn}" as roster entry `turn` and "{otherPlayer}" as another player.
+    static std::string FillForTurn(const std::string& phrase, int turn);
+    void MergeOwnCards(const std::string& category);
 
     static Ref<TextManager>& instance_;
     Categories allCategories;
@@ -79,6 +98,7 @@ class TextManager final : public Component {
     // The language whose file was loaded last, and the categories it holds.
     std::string language;
     std::set<std::string> languageCategories;
+    std::unordered_map<std::string, std::vector<std::string>> ownCards;
 };
 
 } // namespace partida

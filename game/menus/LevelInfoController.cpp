@@ -1,5 +1,6 @@
 #include "game/menus/LevelInfoController.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
@@ -7,11 +8,16 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/content/TextManager.h"
+#include "game/menus/AgeCheckPopup.h"
 #include "game/menus/ExamplePage.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Example.h"
 #include "game/model/Level.h"
+#include "game/model/OwnCards.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
@@ -37,6 +43,8 @@ void LevelInfoController::Open(const Level& level) {
     if (ScrollView* scroll = descScroll.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
     BuildPages(level);
     BindPlay(level);
+    level_ = level;
+    ShowOwnCards();
     if (Image* goose = gooseImage.Get()) goose->GetElement().SetActive(false);
     Show();
 }
@@ -67,7 +75,11 @@ void LevelInfoController::BindPlay(const Level& level) {
     Button* play = playButton.Get();
     if (!play) return;
     play->RemoveAllListeners();
-    play->AddListener([level] {
+    play->AddListener([this, level] {
+        if (AgeCheckPopup* check = ageCheck.Get(); check && AgeCheckPopup::Asks(level)) {
+            check->Ask(level);
+            return;
+        }
         NavigationController* navigation = NavigationController::Instance();
         if (!navigation || !navigation->levelSelectorController) {
             Log::Error("No level selector to play " + level.id);
@@ -76,6 +88,38 @@ void LevelInfoController::BindPlay(const Level& level) {
         navigation->levelSelectorController->Play_Click(level);
     });
     play->GetElement().SetActive(true);
+}
+
+std::size_t LevelInfoController::OwnCardCount() const {
+    const TextManager* phrases = TextManager::Instance();
+    if (!phrases) return 0;
+    std::size_t count = 0;
+    for (const std::string& category : OwnCards::LevelCategories(level_))
+        count += phrases->OwnCardCount(category);
+    return count;
+}
+
+void LevelInfoController::ShowOwnCards() {
+    const std::size_t count = OwnCardCount();
+    if (Label* label = ownCardsCount.Get()) {
+        const bool board = level_.type == LevelType::BOARD;
+        const std::string counted = board ? GameManager::GetLocalizedText("owncards_count_boards")
+                                          : GameManager::GetLocalizedText("owncards_count");
+        label->SetText(count == 0 ? GameManager::GetLocalizedText("owncards_count_none")
+                                  : counted + " " + std::to_string(count));
+    }
+    if (OpacityGroup* lock = ownCardsLock.Get()) {
+        lock->SetInteractable(count > 0);
+        lock->SetAlpha(count > 0 ? 1.0f : kLockedAlpha);
+    }
+    const bool on = count > 0 && OwnCards::OnlyOwnCards(level_.id);
+    if (AnimationPlayer* look = ownCardsSwitch.Get()) look->Play(on ? "On" : "Off");
+}
+
+void LevelInfoController::ToggleOwnCards() {
+    if (OwnCardCount() == 0) return;
+    OwnCards::SetOnlyOwnCards(level_.id, !OwnCards::OnlyOwnCards(level_.id));
+    ShowOwnCards();
 }
 
 void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
@@ -91,7 +135,12 @@ void LevelInfoController::Describe(TypeBuilder<LevelInfoController>& type) {
         .Field("playButton", &LevelInfoController::playButton)
         .Field("gooseImage", &LevelInfoController::gooseImage)
         .Field("examplePageTemplate", &LevelInfoController::examplePageTemplate)
-        .Field("texts", &LevelInfoController::texts);
+        .Field("texts", &LevelInfoController::texts)
+        .Field("ageCheck", &LevelInfoController::ageCheck)
+        .Field("ownCardsLock", &LevelInfoController::ownCardsLock)
+        .Field("ownCardsSwitch", &LevelInfoController::ownCardsSwitch)
+        .Field("ownCardsCount", &LevelInfoController::ownCardsCount)
+        .Operation("ToggleOwnCards", &LevelInfoController::ToggleOwnCards);
 }
 
 } // namespace partida

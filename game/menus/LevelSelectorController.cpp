@@ -65,6 +65,8 @@ void LevelSelectorController::UpdateUI() {
     Refresh(title);
     Refresh(boardsTitle);
     Refresh(modesTitle);
+    for (const Ref<LocalizedText>& text : texts)
+        Refresh(text);
     if (LevelButton* buttonTemplate = levelButtonTemplate.Get();
         buttonTemplate && boardsContent && modesContent) {
         InstantiateLevelButtons(*buttonTemplate, *boardsContent, *modesContent);
@@ -171,6 +173,7 @@ void LevelSelectorController::Describe(TypeBuilder<LevelSelectorController>& typ
         .Field("boardsAC", &LevelSelectorController::boardsAC)
         .Field("modesAC", &LevelSelectorController::modesAC)
         .Field("levelButtonTemplate", &LevelSelectorController::levelButtonTemplate)
+        .Field("texts", &LevelSelectorController::texts)
         .Operation("ShowContainer", &LevelSelectorController::ShowContainer)
         .Operation("HideContainer", &LevelSelectorController::HideContainer)
         .Operation("NextContainer", &LevelSelectorController::NextContainer)

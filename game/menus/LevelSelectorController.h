@@ -66,6 +66,8 @@ class LevelSelectorController final : public Component,
     Ref<AnimationPlayer> boardsAC;
     Ref<AnimationPlayer> modesAC;
     Ref<LevelButton> levelButtonTemplate;
+    // The screen's other fixed labels (the own cards control).
+    std::vector<Ref<LocalizedText>> texts;
     bool levelsInstantiated = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/menus/SelectorComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/menus/AgeCheckPopup.h"
 #include "game/menus/ExamplePage.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/LevelInfoController.h"
@@ -13,6 +14,7 @@ void SelectorComponents::Register(ComponentRegistry& registry) {
     registry.Add<LevelInfoController>("LevelInfoController");
     registry.Add<LevelButton>("LevelButton");
     registry.Add<ExamplePage>("ExamplePage");
+    registry.Add<AgeCheckPopup>("AgeCheckPopup");
 }
 
 } // namespace partida

@@ -14,6 +14,7 @@
 #include "game/content/StyledText.h"
 #include "game/content/TextManager.h"
 #include "game/menus/LevelSelectorController.h"
+#include "game/model/OwnCards.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
@@ -172,7 +173,13 @@ void ModeController::NextPhrase(std::string_view id) {
         if (named) turnText->SetText(Utils::TurnOf(playerName));
     }
     TextManager* phrases = TextManager::Instance();
-    SetPhrase(phrases ? phrases->GetPhraseFromCategoryMode(id, playerName) : "");
+    if (!phrases) {
+        SetPhrase("");
+    } else if (OwnCards::OnlyOwnCards(level.id)) {
+        SetPhrase(phrases->GetOwnPhraseFromCategoryMode(id, playerName));
+    } else {
+        SetPhrase(phrases->GetPhraseFromCategoryMode(id, playerName));
+    }
 }
 
 void ModeController::ChangeTurn() {

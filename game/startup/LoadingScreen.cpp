@@ -11,8 +11,10 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "game/content/TextManager.h"
 #include "game/model/Avatar.h"
 #include "game/model/Level.h"
+#include "game/model/OwnCards.h"
 #include "game/model/Player.h"
 #include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
@@ -100,7 +102,15 @@ Task LoadingScreen::InitializeGameData() {
     co_await StartTask(LoadAvatars());
     StartTask(LoadLevels());
     co_await StartTask(LoadPlayers());
+    LoadOwnCards();
     co_await Task::Until([this] { return levelsLoaded; });
+}
+
+void LoadingScreen::LoadOwnCards() {
+    TextManager* phrases = TextManager::Instance();
+    if (!phrases) return;
+    for (const auto& [category, cards] : OwnCards::Load())
+        phrases->SetOwnCards(category, cards);
 }
 
 Task LoadingScreen::LoadAvatars() {

@@ -55,6 +55,8 @@ class LoadingScreen final : public Component, public BackReceiver {
     Task LoadAvatars();
     Task LoadLevels();
     Task LoadPlayers();
+    // The group's own cards from the store into the phrase catalogue.
+    static void LoadOwnCards();
     Task InitializeServices();
     Task InitializeServicesAsync();
     Task FadeInBackground();

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/testing/SceneHarness.h"
+#include "engine/ui/Label.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,17 @@ TEST_F(ScriptRunnerTest, RepeatUntilShownStopsBeforeTheNextLineOnceTheElementSho
     EXPECT_EQ(ticks, 3) << "the fourth tick comes after Goal is shown";
 }
 
+TEST_F(ScriptRunnerTest, RepeatUntilTextWaitsForTheShownElementToHoldTheText) {
+    auto& label = goal->AddComponent<Label>();
+    runner.AddCommand("count", [&](const std::vector<std::string>&, std::string&) {
+        label.SetText("tick " + std::to_string(ticks));
+        return true;
+    });
+    EXPECT_EQ(Run("repeat 10 until-text Goal \"tick 4\"\n  tick\n  count\nend\n"), 0)
+        << errors.str();
+    EXPECT_EQ(ticks, 4) << "shown from the third tick, holding the text from the fourth";
+}
+
 TEST_F(ScriptRunnerTest, RepeatRunsItsBodyTheGivenNumberOfTimesAndNests) {
     EXPECT_EQ(Run("repeat 2\n  repeat 3\n    tick\n  end\n  # a comment\n  tick\nend\n"), 0)
         << errors.str();
@@ -59,7 +71,13 @@ TEST_F(ScriptRunnerTest, RepeatFailuresNameTheirLine) {
         {"repeat two\nend\n", "test.script:1: repeat two: needs a whole number of rounds\n"},
         {"repeat 0\nend\n", "test.script:1: repeat 0: needs a whole number of rounds\n"},
         {"repeat 2 until Goal\nend\n",
-         "test.script:1: repeat 2 until Goal: reads repeat N [until-shown PATH]\n"},
+         "test.script:1: repeat 2 until Goal: reads repeat N [until-shown PATH | until-text PATH "
+         "TEXT]\n"},
+        {"repeat 2 until-text Goal\nend\n", "test.script:1: repeat 2 until-text Goal: reads "},
+        {"repeat 2 until-shown Goal now\nend\n", "test.script:1: repeat 2 until-shown Goal now: "},
+        {"repeat 4 until-text Goal \"tick 9\"\n  tick\nend\n",
+         "test.script:1: repeat 4 until-text Goal \"tick 9\": Goal did not show \"tick 9\" after 4 "
+         "rounds\n"},
         {"repeat 2\n  wait 0\n  click Missing\nend\n", "test.script:3: click Missing: "},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,12 @@
 #include "engine/input/BackReceiver.h"
 #include "engine/input/InputRouter.h"
+#include "engine/layout/HexColor.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/DrawPass.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 
@@ -285,6 +287,78 @@ TEST_F(InputRoutingTest, TheCaretStepsOverWholeEmojiSequences) {
     ui.Press(Key::Home);
     ui.Press(Key::Delete);
     EXPECT_EQ(field->Text(), "a");
+}
+
+TEST_F(InputRoutingTest, AChipIsKeptWholeAndShowsItsLabel) {
+    auto* field = ui.Get<InputField>("Widgets/Card");
+    field->SetChips({{"{turn}", "a player"}, {"{otherPlayer}", "another player"}});
+    ASSERT_TRUE(ui.Type("Widgets/Card", "Hi "));
+    // A button press takes the focus; the insert goes where the caret was and gives it back.
+    ui.Click("Widgets/Back");
+    field->Insert("{turn}");
+    EXPECT_TRUE(field->IsFocused());
+
+    struct Step {
+        std::function<void()> act;
+        std::string text;
+        std::size_t caret;
+    };
+    const Step steps[] = {
+        {[] {}, "Hi {turn}", 9},
+        {[&] { ui.Press(Key::Left); }, "Hi {turn}", 3}, // over the whole chip
+        {[&] { ui.Press(Key::Right); }, "Hi {turn}", 9},
+        {[&] { ui.Type("Widgets/Card", "!"); }, "Hi {turn}!", 10},
+        {[&] {
+             ui.Press(Key::Left);
+             ui.Press(Key::Backspace);
+         },
+         "Hi !", 3}, // Backspace after a chip removes all of it
+        {[&] { ui.Type("Widgets/Card", "{otherPlayer}"); }, "Hi {otherPlayer}!", 16},
+        {[&] {
+             ui.Press(Key::Home);
+             ui.Press(Key::Right);
+             ui.Press(Key::Right);
+             ui.Press(Key::Right);
+             ui.Press(Key::Delete);
+         },
+         "Hi !", 3},
+        {[&] {
+             ui.Press(Key::End);
+             ui.Type("Widgets/Card", "{turn");
+             ui.Press(Key::Left);
+             ui.Type("Widgets/Card", "x}");
+         },
+         "Hi !{turx}n", 10}, // no chip: the text stays as typed
+        {[&] {
+             field->SetText("a {tun}");
+             ui.Press(Key::Left);
+             ui.Press(Key::Left);
+             ui.Type("Widgets/Card", "r");
+         },
+         "a {turn}", 8}, // typing that completes a chip puts the caret after it
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(field->Text(), step.text);
+        EXPECT_EQ(field->Caret(), step.caret) << step.text;
+    }
+
+    field->SetText("{turn} asks {otherPlayer}");
+    ui.Press(Key::Home);
+    ui.Press(Key::Right);
+    const auto* label = ui.Get<Label>("Widgets/Card/Text");
+    EXPECT_EQ(label->Text(), "a player asks another player");
+    ASSERT_EQ(label->Runs().size(), 3u);
+    EXPECT_TRUE(label->Runs()[0].bold);
+    EXPECT_EQ(label->Runs()[0].color, *HexColor::Parse("#FFC940"));
+    EXPECT_FALSE(label->Runs()[1].bold);
+    EXPECT_EQ(label->Runs()[2].text, "another player");
+    int caret = -2;
+    for (const DrawCommand& command : ui.Draws().Commands()) {
+        if (command.kind == DrawCommand::Kind::Text && command.runs == &label->Runs())
+            caret = command.caretByte;
+    }
+    EXPECT_EQ(caret, 8) << "the caret after the chip's label";
 }
 
 TEST_F(InputRoutingTest, TheFocusedFieldDrawsItsCaretAndPressingElsewhereTakesTheFocus) {

@@ -150,6 +150,34 @@ const std::vector<Source>& CodeFilled() {
                                              c.Text("link_failed_notice"),
                                              c.Text("contact_failed_notice")};
          }},
+        {"LevelInfo/Panel/OwnCards/Count",
+         [](const Content& c, const std::string&) {
+             return std::vector<std::string>{c.Text("owncards_count") + " 200",
+                                             c.Text("owncards_count_boards") + " 200",
+                                             c.Text("owncards_count_none")};
+         }},
+        {"OwnCards/Editor/Card/Title",
+         [](const Content& c, const std::string&) {
+             return std::vector<std::string>{c.Text("owncards_editor_new"),
+                                             c.Text("owncards_editor_edit")};
+         }},
+        {"OwnCards/Editor/Card/Category",
+         [](const Content& c, const std::string&) {
+             std::vector<std::string> out;
+             for (const char* key :
+                  {"truth", "dare", "nhie", "level_mlt_title", "level_wyr_title", "drink", "event"})
+                 out.push_back(c.Text(key));
+             return out;
+         }},
+        {"OwnCards/Editor/Card/Refusal",
+         [](const Content& c, const std::string&) {
+             std::vector<std::string> out;
+             for (const char* key : {"owncards_refused_empty", "owncards_refused_short",
+                                     "owncards_refused_long", "owncards_refused_braces",
+                                     "owncards_refused_turn", "owncards_refused_repeated"})
+                 out.push_back(c.Text(key));
+             return out;
+         }},
         {"Safe/Bottom/Turn",
          [](const Content& c, const std::string&) {
              return std::vector<std::string>{Filled(c.Text("turn_of"))};
@@ -167,7 +195,7 @@ const std::vector<std::string>& NotContent() {
     static const std::vector<std::string> ends{
         "PlayerRow/Name", "TurnEntry/Name", "TurnTemplate/Name", "Row/Position",
         "Row/Name",       "Row/Cell",       "Podium/Name",       "NameBox/Field/Text",
-        "NameBox/Field/Counter"};
+        "NameBox/Field/Counter", "CardTemplate/Text", "FieldBox/Field/Text"};
     return ends;
 }
 

@@ -33,6 +33,8 @@ inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std:
     auto store = std::make_unique<MemoryPreferenceStore>();
     store->SetAll(stored);
     store->SetInt("CarouselShown", 1);
+    // The age check before the spicy levels has a suite of its own.
+    store->SetInt("AgeCheckAnswer", 1);
     store->SetString("language", language);
     options.prefs = std::move(store);
     return options;

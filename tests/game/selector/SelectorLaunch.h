@@ -47,6 +47,8 @@ inline HeadlessPlatform::Options LaunchOptions(const std::filesystem::path& reso
     auto options = HeadlessPlatform::Options::WithResources(resources);
     auto store = std::make_unique<MemoryPreferenceStore>();
     store->SetInt("CarouselShown", 1);
+    // The age check before the spicy levels has a suite of its own.
+    store->SetInt("AgeCheckAnswer", 1);
     store->SetString("language", language);
     options.prefs = std::move(store);
     return options;
