@@ -93,14 +93,4 @@ void SdlMixerAudio::PlaySound(std::string_view sound) {
     if (Mix_Chunk* chunk = Find(sound)) Mix_PlayChannel(-1, chunk, 0);
 }
 
-void SdlMixerAudio::PlayLoop(std::string_view sound) {
-    EndLoop();
-    if (Mix_Chunk* chunk = Find(sound)) loopChannel_ = Mix_PlayChannel(-1, chunk, -1);
-}
-
-void SdlMixerAudio::EndLoop() {
-    if (loopChannel_ >= 0 && state_ == State::Open) Mix_HaltChannel(loopChannel_);
-    loopChannel_ = -1;
-}
-
 } // namespace partida

@@ -23,8 +23,6 @@ class SdlMixerAudio final : public AudioService {
 
   protected:
     void PlaySound(std::string_view sound) override;
-    void PlayLoop(std::string_view sound) override;
-    void EndLoop() override;
 
   private:
     struct ChunkDeleter {
@@ -38,7 +36,6 @@ class SdlMixerAudio final : public AudioService {
     std::filesystem::path folder_;
     enum class State { Closed, Open, Failed } state_ = State::Closed;
     std::map<std::string, Chunk, std::less<>> chunks_;
-    int loopChannel_ = -1;
 };
 
 } // namespace partida

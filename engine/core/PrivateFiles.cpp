@@ -11,9 +11,10 @@ namespace fs = std::filesystem;
 bool PrivateFiles::EnsureFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.empty()) return false;
-    fs::create_directories(folder, error);
+    // Only a folder made here is narrowed: one the user chose (--data-dir ~) keeps its mode.
+    const bool made = fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) return false;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (made) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     return true;
 }
 

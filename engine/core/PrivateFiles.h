@@ -8,7 +8,8 @@ namespace partida {
 // whatever the umask says.
 class PrivateFiles {
   public:
-    // Makes the folder (and missing parents) when it does not exist, then keeps it 0700.
+    // Makes the folder (and missing parents) 0700 when it does not exist; an existing one
+    // keeps its mode.
     static bool EnsureFolder(const std::filesystem::path& folder);
     // Makes an empty file 0600 when none exists; an existing file keeps its contents and is
     // made 0600.

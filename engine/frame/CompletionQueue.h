@@ -13,7 +13,8 @@ namespace partida {
 // and is due at the next frame. Real-time pacing delivers whatever has arrived by then;
 // lockstep pacing (headless runs, tests) holds that frame until every due completion has
 // arrived or its wait limit has passed, so a run replays frame for frame however busy the
-// machine is. Completions run in the order they were expected.
+// machine is. Of the completions that have arrived, each frame runs them in the order they were
+// expected.
 class CompletionQueue {
   public:
     enum class Pacing { RealTime, Lockstep };
@@ -36,7 +37,6 @@ class CompletionQueue {
     CompletionQueue(const CompletionQueue&) = delete;
     CompletionQueue& operator=(const CompletionQueue&) = delete;
 
-    Pacing GetPacing() const { return pacing_; }
     // Main thread. `waitLimit` bounds how long a lockstep frame waits for it, counted from now.
     Ticket Expect(std::chrono::milliseconds waitLimit);
     // Main thread, at the start of a frame: runs the completions due.

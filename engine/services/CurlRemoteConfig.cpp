@@ -118,8 +118,7 @@ CURLcode Perform(const CurlApi& curl, CURL* easy, const std::atomic<bool>& aband
 
 } // namespace
 
-CurlRemoteConfig::CurlRemoteConfig(Options options)
-    : options_(std::move(options)), self_(std::make_shared<CurlRemoteConfig*>(this)) {}
+CurlRemoteConfig::CurlRemoteConfig(Options options) : options_(std::move(options)) {}
 
 CurlRemoteConfig::~CurlRemoteConfig() {
     StopWorker();
@@ -135,16 +134,22 @@ void CurlRemoteConfig::StopWorker() {
 void CurlRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& /*app*/) {
     auto ticket =
         Platform::Current().Frames().Completions().Expect(options_.timeout + kHandOverMargin);
-    const std::weak_ptr<CurlRemoteConfig*> self = self_;
     if (options_.url.empty()) {
-        ticket.Post([this] { Complete({ConfigOrigin::Default}); });
+        ticket.Post([this, alive = Alive()] {
+            if (!alive.expired()) Complete({ConfigOrigin::Default});
+        });
         return;
     }
     StopWorker();
-    worker_ = std::thread([this, ticket, self] {
+    worker_ = std::thread([this, ticket, alive = Alive()] {
         Answer answer = Download();
-        ticket.Post([self, answer = std::move(answer)] {
-            if (const auto alive = self.lock()) (*alive)->Finish(answer);
+        // An abandoned request answers nothing; the frame it was due in still goes on.
+        if (abandon_) {
+            ticket.Post({});
+            return;
+        }
+        ticket.Post([this, alive, answer = std::move(answer)] {
+            if (!alive.expired()) Finish(answer);
         });
     });
 }

@@ -56,8 +56,6 @@ class CurlRemoteConfig final : public RemoteConfig {
     Options options_;
     Settings settings_;
     std::atomic<bool> abandon_{false};
-    // Expires with this object, so an answer delivered later is dropped.
-    std::shared_ptr<CurlRemoteConfig*> self_;
     std::thread worker_;
 };
 

@@ -6,8 +6,9 @@
 namespace partida {
 
 void DefaultRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& /*app*/) {
-    Platform::Current().Frames().Completions().Expect({}).Post(
-        [this] { Complete({ConfigOrigin::Default}); });
+    Platform::Current().Frames().Completions().Expect({}).Post([this, alive = Alive()] {
+        if (!alive.expired()) Complete({ConfigOrigin::Default});
+    });
 }
 
 std::string DefaultRemoteConfig::GetString(std::string_view /*key*/,

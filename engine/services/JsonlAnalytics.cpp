@@ -20,7 +20,8 @@
 namespace partida {
 
 namespace {
-constexpr auto kExitWait = std::chrono::milliseconds(500);
+// Long enough for a busy machine, short enough that a stalled disk never holds the exit.
+constexpr auto kExitWait = std::chrono::milliseconds(3000);
 } // namespace
 
 // Owned jointly by the service and its thread, so a thread still stuck on a stalled disk when
@@ -76,22 +77,35 @@ class JsonlAnalytics::Writer {
     void Write(const std::string& batch) {
         if (!failure_.empty()) return;
         if (fd_ < 0 && !Open()) return;
+        // Whole lines or nothing: a full disk must not leave half an event for the next one.
+        const off_t before = ::lseek(fd_, 0, SEEK_END);
+        if (!WriteAll(batch)) {
+            Fail(std::string("it could not be written: ") + std::strerror(errno));
+            if (before >= 0) (void)!::ftruncate(fd_, before);
+        }
+    }
+    bool WriteAll(std::string_view bytes) {
         std::size_t written = 0;
-        while (written < batch.size()) {
-            const ssize_t count = ::write(fd_, batch.data() + written, batch.size() - written);
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(fd_, bytes.data() + written, bytes.size() - written);
             if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) {
-                Fail(std::string("it could not be written: ") + std::strerror(errno));
-                return;
-            }
+            if (count <= 0) return false;
             written += static_cast<std::size_t>(count);
         }
+        return true;
+    }
+    // A line cut by an earlier crash is ended, so the next event starts a line of its own.
+    void EndCutLine() {
+        const off_t size = ::lseek(fd_, 0, SEEK_END);
+        char last = '\n';
+        if (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last != '\n') WriteAll("\n");
     }
     bool Open() {
         if (file_.has_parent_path()) PrivateFiles::EnsureFolder(file_.parent_path());
         // Non-blocking and no links followed: a FIFO or a device never holds the thread.
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                     S_IRUSR | S_IWUSR);
+        fd_ =
+            ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                   S_IRUSR | S_IWUSR);
         if (fd_ < 0) {
             Fail(std::string("it could not be opened: ") + std::strerror(errno));
             return false;
@@ -103,6 +117,7 @@ class JsonlAnalytics::Writer {
             Fail("it is not a regular file");
             return false;
         }
+        EndCutLine();
         return true;
     }
     void Fail(std::string why) {
@@ -127,7 +142,9 @@ JsonlAnalytics::JsonlAnalytics(std::filesystem::path file)
 }
 
 JsonlAnalytics::~JsonlAnalytics() {
-    writer_->Finish(kExitWait);
+    if (!writer_->Finish(kExitWait))
+        Log::Error("Analytics events still queued at exit were not written: the disk did not "
+                   "take them in time.");
     if (const std::string failure = writer_->TakeFailure(); !failure.empty()) Log::Error(failure);
 }
 

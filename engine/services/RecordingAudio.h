@@ -17,10 +17,6 @@ class RecordingAudio final : public AudioService {
 
   protected:
     void PlaySound(std::string_view sound) override { played_.emplace_back(sound); }
-    void PlayLoop(std::string_view sound) override {
-        played_.push_back("loop:" + std::string(sound));
-    }
-    void EndLoop() override { played_.emplace_back("loop:end"); }
 
   private:
     std::vector<std::string> played_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,12 @@ class RemoteConfig {
   protected:
     // Main thread: tells the subscribers.
     void Complete(Response response);
+    // Expires with this object: a completion that runs later checks it first.
+    std::weak_ptr<const bool> Alive() const { return alive_; }
 
   private:
     std::vector<FetchCompleted> handlers_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 } // namespace partida

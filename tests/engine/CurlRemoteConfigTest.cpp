@@ -114,6 +114,9 @@ bool HttpStackLoaded() {
 }
 
 TEST_F(CurlRemoteConfigTest, OnlyAFetchWithAnAddressLoadsTheHttpStack) {
+    // ctest runs each test in a process of its own; run with the others, an earlier fetch has
+    // loaded it already and there is nothing left to see.
+    if (HttpStackLoaded()) GTEST_SKIP() << "libcurl was loaded by an earlier test in this process";
     CurlRemoteConfig none(Options(""));
     EXPECT_EQ(FetchWith(none), ConfigOrigin::Default);
     EXPECT_FALSE(HttpStackLoaded()) << "no address, no libcurl";

@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+# What ctest reads as "skipped" (SKIP_RETURN_CODE).
+SKIPPED = 77
 MENU = "Scene/MainMenu"
 FIELD = f"{MENU}/Editor/Card/NameBox/Field"
 NAMES = ["Ana", "Luis", "Marta", "Jordi", "Noa", "Iker", "Sara", "Pau", "Lola", "Hugo", "Vera",
@@ -169,7 +171,7 @@ def full_disk(program, root):
     if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(mount)],
                       capture_output=True).returncode != 0:
         print("kill harness: full disk skipped: no small file system can be mounted here")
-        return 0
+        return None
     try:
         data = mount / "data"
         setup = root / "setup-full.script"
@@ -222,9 +224,15 @@ def main():
         print(f"kill harness: {options.cycles} cycles, {killed} killed, losses = {losses}, "
               f"set-aside = {aside}")
         failures = losses + aside
+        skipped = False
         if options.full_disk:
-            failures += full_disk(os.path.abspath(options.program), root)
-    return 1 if failures else 0
+            disk = full_disk(os.path.abspath(options.program), root)
+            skipped = disk is None
+            failures += disk or 0
+    if failures:
+        return 1
+    # The kill cycles ran; the full-disk part could not, and ctest says so.
+    return SKIPPED if skipped else 0
 
 
 if __name__ == "__main__":
