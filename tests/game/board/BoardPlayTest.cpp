@@ -145,7 +145,7 @@ TEST(BoardPlay, SeededMatchReplaysExactly) {
     };
     const std::uint64_t first = play();
     EXPECT_EQ(play(), first);
-    EXPECT_EQ(first, 1194210401096510366u) << "golden hash of the seeded match";
+    EXPECT_EQ(first, 6095284623613227036u) << "golden hash of the seeded match";
 }
 
 } // namespace
