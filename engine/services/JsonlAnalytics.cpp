@@ -1,10 +1,10 @@
 #include "engine/services/JsonlAnalytics.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFiles.h"
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -90,7 +90,8 @@ class JsonlAnalytics::Writer {
     bool Open() {
         if (file_.has_parent_path()) PrivateFiles::EnsureFolder(file_.parent_path());
         // Non-blocking and no links followed: a FIFO or a device never holds the thread.
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+        fd_ = ::open(file_.c_str(),
+                     O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                      S_IRUSR | S_IWUSR);
         if (fd_ < 0) {
             Fail(std::string("it could not be opened: ") + std::strerror(errno));
@@ -144,9 +145,7 @@ std::string JsonlAnalytics::FormatLine(std::string_view name, const Parameters& 
                 line += "null";
                 continue;
             }
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            line.append(buffer, result.ptr);
+            line += FloatText::Shortest(value);
         }
         line += '}';
     }
