@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 #include "game/startup/GameScene.h"
 
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 #include "engine/testing/SceneDriver.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/LoadingScreen.h"

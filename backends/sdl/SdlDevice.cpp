@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/desktop/TextCase.h"
 
 #include <SDL.h>
 
@@ -41,6 +42,14 @@ void SdlDevice::Vibrate() {
         }
     }
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 120);
+}
+
+std::string SdlDevice::ToUpper(std::string_view text) const {
+    return TextCase::Upper(text);
+}
+
+std::string SdlDevice::ToLower(std::string_view text) const {
+    return TextCase::Lower(text);
 }
 
 SafeAreaRect SdlDevice::SafeArea() const {

@@ -23,8 +23,8 @@ class DeviceServices {
     virtual SafeAreaRect SafeArea() const = 0;
     virtual ScreenOrientation Orientation() const = 0;
     // Case mapping of the device's culture: simple mapping, one character to one.
-    virtual std::string ToUpper(std::string_view text) const;
-    virtual std::string ToLower(std::string_view text) const;
+    virtual std::string ToUpper(std::string_view text) const = 0;
+    virtual std::string ToLower(std::string_view text) const = 0;
 };
 
 } // namespace partida

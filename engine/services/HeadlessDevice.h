@@ -18,6 +18,8 @@ class HeadlessDevice final : public DeviceServices {
     void Vibrate() override { ++vibrations_; }
     SafeAreaRect SafeArea() const override { return safeArea_; }
     ScreenOrientation Orientation() const override { return orientation_; }
+    std::string ToUpper(std::string_view text) const override;
+    std::string ToLower(std::string_view text) const override;
 
     void SetAppVersion(std::string version) { version_ = std::move(version); }
     void SetSafeArea(SafeAreaRect area) { safeArea_ = area; }

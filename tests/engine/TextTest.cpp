@@ -1,4 +1,4 @@
-#include "engine/core/TextCase.h"
+#include "engine/desktop/TextCase.h"
 #include "engine/core/Utf16.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/PrivateFiles.h"
+#include "engine/desktop/PrivateFiles.h"
 #include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>

@@ -1,8 +1,8 @@
-#include "engine/services/JsonlAnalytics.h"
+#include "engine/desktop/JsonlAnalytics.h"
 
 #include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrivateFiles.h"
+#include "engine/desktop/PrivateFiles.h"
 
 #include <cerrno>
 #include <chrono>
