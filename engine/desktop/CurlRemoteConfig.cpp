@@ -1,6 +1,5 @@
 #include "engine/desktop/CurlRemoteConfig.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/desktop/PrivateFiles.h"
 #include "engine/frame/FrameLoop.h"
@@ -8,7 +7,6 @@
 #include <curl/curl.h>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 namespace partida {
 
@@ -64,7 +62,8 @@ CURLcode Perform(CURL* easy, const std::atomic<bool>& abandon) {
 } // namespace
 
 CurlRemoteConfig::CurlRemoteConfig(Options options)
-    : options_(std::move(options)), self_(std::make_shared<CurlRemoteConfig*>(this)) {
+    : HttpRemoteConfig({options.timeout, options.maxBytes}), options_(std::move(options)),
+      self_(std::make_shared<CurlRemoteConfig*>(this)) {
     InitCurlOnce();
 }
 
@@ -96,30 +95,6 @@ void CurlRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& 
     });
 }
 
-std::string CurlRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
-    const auto found = settings_.find(key);
-    return found == settings_.end() ? std::string(fallback) : found->second;
-}
-
-void CurlRemoteConfig::Finish(const Answer& answer) {
-    Settings fetched;
-    if (answer.ok && Parse(answer.body, fetched)) {
-        StoreCache(answer.body);
-        settings_ = std::move(fetched);
-        Complete({ConfigOrigin::Remote});
-        return;
-    }
-    Log::Info("Remote configuration not fetched: " +
-              (answer.ok ? std::string("the answer is not a JSON object") : answer.reason));
-    Settings cached;
-    if (ReadCache(cached)) {
-        settings_ = std::move(cached);
-        Complete({ConfigOrigin::Cached});
-        return;
-    }
-    Complete({ConfigOrigin::Default});
-}
-
 CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     Answer answer;
     CURL* curl = curl_easy_init();
@@ -145,7 +120,7 @@ CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     if (transfer.tooLarge) {
-        answer.reason = "the answer is larger than " + std::to_string(options_.maxBytes) + " bytes";
+        answer.reason = TooLargeReason();
     } else if (result != CURLE_OK) {
         answer.reason = curl_easy_strerror(result);
     } else if (status != 200) {
@@ -157,28 +132,13 @@ CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     return answer;
 }
 
-bool CurlRemoteConfig::ReadCache(Settings& settings) const {
+std::optional<std::string> CurlRemoteConfig::LoadCache(std::size_t limit) const {
     std::ifstream cache(options_.cacheFile, std::ios::binary);
-    if (!cache) return false;
-    // The cache obeys the limit of the answers it keeps.
-    std::string text(options_.maxBytes + 1, '\0');
+    if (!cache) return std::nullopt;
+    std::string text(limit, '\0');
     cache.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(cache.gcount()));
-    if (text.size() > options_.maxBytes) {
-        Log::Info("Cached remote configuration ignored: larger than " +
-                  std::to_string(options_.maxBytes) + " bytes");
-        return false;
-    }
-    return Parse(text, settings);
-}
-
-bool CurlRemoteConfig::Parse(const std::string& text, Settings& settings) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) settings[key] = value.get<std::string>();
-    }
-    return true;
+    return text;
 }
 
 void CurlRemoteConfig::StoreCache(const std::string& body) const {
