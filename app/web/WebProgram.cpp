@@ -2,6 +2,8 @@
 
 #include "app/FirstScreen.h"
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -37,7 +39,30 @@ const std::string& WebProgram::RunScript(std::string_view text, std::string_view
     return answer_;
 }
 
+const std::string& WebProgram::Find(std::string_view path) {
+    const Element* element = game_.Get().Find(path);
+    if (!element) {
+        answer_ = "null";
+        return answer_;
+    }
+    const Rect rect = element->Transform().CanvasBounds(DrawList::kCanvasHeight);
+    nlohmann::json answer{{"shown", element->ActiveInHierarchy()},
+                          {"x", rect.x},
+                          {"y", rect.y},
+                          {"width", rect.width},
+                          {"height", rect.height}};
+    if (const auto* field = element->GetComponent<InputField>()) answer["text"] = field->Text();
+    if (const auto* label = element->GetComponent<Label>()) answer["text"] = label->Text();
+    answer_ = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return answer_;
+}
+
 } // namespace partida
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* partida_find(partida::WebProgram* program,
+                                                         const char* path) {
+    return program->Find(path).c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* partida_run_script(partida::WebProgram* program,
                                                                const char* text, const char* name) {

@@ -31,6 +31,9 @@ class WebProgram {
     // answers {"code": N, "out": "...", "errors": "..."}, as the headless program's exit code,
     // standard output and standard error would be.
     const std::string& RunScript(std::string_view text, std::string_view name);
+    // Where an element is, without running a frame: {"shown": B, "x", "y", "width", "height"}
+    // in canvas units and the "text" of its label or field, or null when there is none.
+    const std::string& Find(std::string_view path);
 
   private:
     WebPlatform platform_;

@@ -1029,6 +1029,10 @@
     return JSON.parse(answer);
   };
 
+  Partida.find = function (path) {
+    return JSON.parse(Module.ccall('partida_find', 'string', ['number', 'string'], [program, path]));
+  };
+
   Partida.present = function () {
     Module._partida_present(loop);
   };

@@ -1,0 +1,253 @@
+// The browser build in a real browser: the site served on 127.0.0.1, Debian's Chromium headless
+// with a phone's viewport, checks through the DevTools protocol. Every smoke script runs in the
+// page too and prints what the headless program prints for the same script and seed; a tap on
+// the canvas clicks what it lands on; typing into the phone's keyboard reaches the name field;
+// the roster survives a reload; a still page runs no frames; the page starts with the server
+// gone, from its offline cache. Prints "N passed, N failed".
+//
+//   node --experimental-websocket tests/web/web_test.mjs --site DIR --program PARTIDA [--snapshots DIR]
+
+import {spawnSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {basename, join} from 'node:path';
+import {parseArgs} from 'node:util';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {Browser, Server, waitFor} from '../../tools/web/browser.mjs';
+
+const {values: options} = parseArgs({options: {
+  site: {type: 'string'},
+  program: {type: 'string'},
+  snapshots: {type: 'string', default: 'build/web/snapshots'},
+  only: {type: 'string'},
+}});
+const SEED = 7;
+const STILL_SECONDS = 10;
+
+let passed = 0;
+let failed = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log(`web: ${name} passed`);
+  } catch (error) {
+    ++failed;
+    console.log(`web: ${name} FAILED: ${error.message}`);
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// The script cut after each snapshot line that stands outside a repeat block; the earlier
+// lines become blank, so line numbers stay those of the file.
+function pieces(text) {
+  const lines = text.split('\n');
+  const out = [];
+  let start = 0;
+  let depth = 0;
+  lines.forEach((line, i) => {
+    const words = line.trim().split(/\s+/);
+    if (words[0] === 'repeat') ++depth;
+    if (words[0] === 'end') --depth;
+    if (words[0] === 'snapshot' && depth === 0) {
+      out.push({from: start, to: i + 1, snapshot: words[1]});
+      start = i + 1;
+    }
+  });
+  if (start < lines.length) out.push({from: start, to: lines.length, snapshot: null});
+  return out.map((piece) => ({
+    text: '\n'.repeat(piece.from) + lines.slice(piece.from, piece.to).join('\n'),
+    snapshot: piece.snapshot,
+  }));
+}
+
+// The script with a dump of the whole shown tree after each snapshot and at the end, so the two
+// runs are compared at every moment the script looks at.
+function withDumps(script) {
+  const text = readFileSync(script, 'utf8').replace(/\n$/, '');
+  const lines = text.split('\n').flatMap((line) =>
+    /^\s*snapshot\s/.test(line) ? [line, 'dump'] : [line]);
+  const file = join(mkdtempSync(join(tmpdir(), 'partida-web-script-')), basename(script));
+  writeFileSync(file, lines.concat(['dump', '']).join('\n'));
+  return file;
+}
+
+function desktopRun(script) {
+  const data = mkdtempSync(join(tmpdir(), 'partida-web-desktop-'));
+  try {
+    const run = spawnSync(options.program,
+      ['--headless', '--seed', String(SEED), '--script', script, '--data-dir', data],
+      {encoding: 'utf8', maxBuffer: 64 * 1024 * 1024});
+    return {code: run.status, out: run.stdout, errors: run.stderr};
+  } finally {
+    rmSync(data, {recursive: true, force: true});
+  }
+}
+
+function firstDifference(a, b) {
+  const left = a.split('\n');
+  const right = b.split('\n');
+  for (let i = 0; i < Math.max(left.length, right.length); ++i) {
+    if (left[i] !== right[i]) {
+      return `line ${i + 1}: desktop "${left[i] ?? ''}" / page "${right[i] ?? ''}"`;
+    }
+  }
+  return null;
+}
+
+async function scriptInPage(page, url, script) {
+  const origin = new URL(url).origin;
+  await page.clearStorage(origin);
+  await page.open(`${url}?scripted&seed=${SEED}&no-offline`);
+  let out = '';
+  for (const piece of pieces(readFileSync(script, 'utf8'))) {
+    const answer = await page.evaluate(
+      `Partida.runScript(${JSON.stringify(piece.text)}, ${JSON.stringify(script)})`);
+    out += answer.out;
+    if (answer.code !== 0) return {code: answer.code, out, errors: answer.errors};
+    if (piece.snapshot) {
+      writeFileSync(join(options.snapshots, basename(piece.snapshot)), await page.screenshot());
+    }
+  }
+  return {code: 0, out, errors: ''};
+}
+
+async function find(page, path) {
+  return page.evaluate(`Partida.find(${JSON.stringify(path)})`);
+}
+
+async function waitShown(page, path) {
+  return waitFor(path + ' to show', async () => {
+    const element = await find(page, path);
+    return element && element.shown && element;
+  });
+}
+
+// Waits until the page has run no frame for a while: the screen has come to rest.
+async function waitStill(page) {
+  let last = -1;
+  await waitFor('the page to come to rest', async () => {
+    const frames = await page.evaluate('Partida.frames');
+    const still = frames === last;
+    last = frames;
+    return still;
+  }, 30000, 700);
+}
+
+async function tapElement(page, path) {
+  const element = await waitShown(page, path);
+  const centre = await page.evaluate(
+    `Partida.toPage(${element.x + element.width / 2}, ${element.y + element.height / 2})`);
+  await page.tap(centre.x, centre.y);
+}
+
+// A name typed as a phone's keyboard types it: into the focused hidden field.
+async function typeOnKeyboard(page, text) {
+  await waitFor('the keyboard field to have the focus',
+    () => page.evaluate('document.activeElement === document.getElementById("field")'));
+  await page.send('Input.insertText', {text});
+}
+
+async function addPlayer(page, name, snapshot) {
+  await tapElement(page, 'Scene/MainMenu/Safe/AddButton');
+  await waitStill(page);
+  await tapElement(page, 'Scene/MainMenu/Editor/Card/NameBox/Field');
+  await typeOnKeyboard(page, name);
+  await waitFor('the name in the field', async () =>
+    (await find(page, 'Scene/MainMenu/Editor/Card/NameBox/Field')).text === name);
+  await waitStill(page);
+  if (snapshot) writeFileSync(join(options.snapshots, snapshot), await page.screenshot());
+  await tapElement(page, 'Scene/MainMenu/Editor/Card/Confirm');
+  await waitStill(page);
+}
+
+async function main() {
+  mkdirSync(options.snapshots, {recursive: true});
+  let server = await Server.start(options.site);
+  const browser = await Browser.start();
+  try {
+    const page = await browser.newPage();
+    const scripts = readdirSync('tests/smoke').filter((name) => name.endsWith('.script')).sort()
+      .filter((name) => !options.only || name.includes(options.only));
+    for (const name of scripts) {
+      const script = join('tests/smoke', name);
+      await check(`${name} prints in the page what it prints on the desktop`, async () => {
+        const dumped = withDumps(script);
+        const desktop = desktopRun(dumped);
+        expect(desktop.code === 0, `the desktop run failed: ${desktop.errors.slice(-500)}`);
+        const web = await scriptInPage(page, server.url, dumped);
+        rmSync(join(dumped, '..'), {recursive: true, force: true});
+        expect(web.code === 0, `the page's run failed: ${web.errors}`);
+        expect(desktop.out.includes('Scene/'), 'the desktop run dumped nothing');
+        const difference = firstDifference(desktop.out, web.out);
+        expect(!difference, difference);
+      });
+    }
+    if (options.only) return;
+
+    const live = await browser.newPage();
+    await live.clearStorage(new URL(server.url).origin);
+    await live.open(`${server.url}?seed=${SEED}`);
+    await check('a still page runs no frame for 10 s', async () => {
+      await waitShown(live, 'Scene/LanguageScreen/Safe/Play');
+      await waitStill(live);
+      const before = await live.evaluate('Partida.frames');
+      await sleep(STILL_SECONDS * 1000);
+      const after = await live.evaluate('Partida.frames');
+      expect(after === before, `${after - before} frames ran on a still page`);
+    });
+    await check('a tap on the canvas clicks the element under it', async () => {
+      await tapElement(live, 'Scene/LanguageScreen/Safe/Play');
+      await waitShown(live, 'Scene/Carousel');
+    });
+    await check('the phone keyboard types a name, and the roster survives a reload', async () => {
+      for (const page of [1, 2, 3]) {
+        await waitStill(live);
+        await tapElement(live, `Scene/Carousel/Panel/Page${page}/Next`);
+      }
+      await waitStill(live);
+      await tapElement(live, 'Scene/Carousel/Panel/Page4/Start');
+      await waitShown(live, 'Scene/MainMenu');
+      await waitStill(live);
+      await addPlayer(live, 'Zoë', 'web-editor-typed-en_US.png');
+      await addPlayer(live, 'Émile', null);
+      writeFileSync(join(options.snapshots, 'web-main-players-en_US.png'), await live.screenshot());
+      await live.reload();
+      await waitShown(live, 'Scene/MainMenu');
+      const rows = [
+        await find(live, 'Scene/MainMenu/Safe/List/Content/PlayerRow[0]/Name'),
+        await find(live, 'Scene/MainMenu/Safe/List/Content/PlayerRow[1]/Name'),
+      ];
+      expect(rows.every(Boolean), 'the roster is gone after the reload');
+      expect(rows[0].text === 'Zoë' && rows[1].text === 'Émile',
+             `the roster reads ${rows.map((row) => row.text).join(', ')}`);
+    });
+    await check('the page starts from its offline cache with the server gone', async () => {
+      await waitFor('the offline cache to be ready', () => live.evaluate(
+        'navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)'));
+      server.stop();
+      await waitFor('the server to stop', () => server.process.exitCode !== null);
+      await live.reload();
+      await waitShown(live, 'Scene/MainMenu');
+      const status = await live.evaluate('fetch("site.json").then((r) => r.status)');
+      expect(status === 200, `site.json answered ${status} offline`);
+    });
+    server = null;
+  } finally {
+    server?.stop();
+    await browser.stop();
+  }
+}
+
+main().catch((error) => {
+  ++failed;
+  console.log(`web: the run stopped: ${error.stack || error}`);
+}).finally(() => {
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed > 0 ? 1 : 0);
+});
