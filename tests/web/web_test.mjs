@@ -163,6 +163,7 @@ async function addPlayer(page, name, snapshot) {
   await waitStill(page);
   if (snapshot) writeFileSync(join(options.snapshots, snapshot), await page.screenshot());
   await tapElement(page, 'Scene/MainMenu/Editor/Card/Confirm');
+  await waitFor('the editor to close', async () => !(await find(page, 'Scene/MainMenu/Editor')).shown);
   await waitStill(page);
 }
 
@@ -188,8 +189,93 @@ async function main() {
         expect(!difference, difference);
       });
     }
-    if (options.only) return;
+    if (options.only && options.only !== 'live') return;
 
+    await check('preferences: unreadable values are set aside, a full storage is reported and held', async () => {
+      const page = await browser.newPage();
+      const origin = new URL(server.url).origin;
+      // Stored before the game opens, from a plain file of the same site.
+      const prepare = async (items, full = false) => {
+        await page.clearStorage(origin);
+        await page.send('Page.navigate', {url: `${server.url}site.json`});
+        await waitFor('the plain file', () => page.evaluate(
+          'document.readyState === "complete" && location.pathname.endsWith("site.json")')
+          .catch(() => false));
+        await page.evaluate(`(${JSON.stringify(items)}).forEach(([k, v]) => localStorage.setItem(k, v))`);
+        // The rest of the origin's quota taken by one item, the largest that fits.
+        if (full) {
+          await page.evaluate(`(() => {
+            let low = 0, high = 64 * 1024 * 1024;
+            while (low < high) {
+              const size = Math.ceil((low + high) / 2);
+              try { localStorage.setItem('filler', 'x'.repeat(size)); low = size; }
+              catch (error) { high = size - 1; }
+            }
+            localStorage.setItem('filler', 'x'.repeat(low));
+          })()`);
+        }
+        await page.open(`${server.url}?seed=${SEED}&no-offline`);
+        await waitShown(page, 'Scene/LanguageScreen/Safe/Play');
+        await waitStill(page);
+      };
+      const aside = () => page.evaluate(
+        'Object.keys(localStorage).filter((k) => k.startsWith("partida.preferences.corrupt-"))');
+      const logged = (text) => page.evaluate(`Partida.logs.some((l) => l.includes(${JSON.stringify(text)}))`);
+
+      await prepare([['partida.preferences',
+        '{"language":{"kind":"text","value":"de_DE"},"CarouselShown":{"kind":"int","value":"one"}}']]);
+      expect(await logged('Preference CarouselShown could not be read; it is kept as'),
+             'no error line for the unreadable value');
+      expect((await aside()).length === 1, 'the unreadable value was not set aside');
+      expect((await find(page, 'Scene/LanguageScreen/Safe/Play/Label')).text === 'SPIELEN',
+             'the readable language was lost');
+
+      await prepare([['partida.preferences', 'not json at all']]);
+      expect(await logged('Preferences could not be read (it is not a JSON object)'),
+             'no error line for a store that is not JSON');
+      expect((await aside()).length === 1, 'the damaged store was not kept aside');
+
+      await prepare([], true);
+      await tapElement(page, 'Scene/LanguageScreen/Safe/Flags/fr_FR');
+      await waitFor('the refusal to be reported', () => logged('Preferences could not be saved in this browser'));
+      expect(await page.evaluate('!document.getElementById("notice").hidden'), 'no notice on the page');
+      await page.evaluate('localStorage.removeItem("filler")');
+      await tapElement(page, 'Scene/LanguageScreen/Safe/Flags/es_ES');
+      await waitFor('the store to take writes again', () => logged('Preferences are saved again'));
+      const stored = JSON.parse(await page.evaluate('localStorage.getItem("partida.preferences")'));
+      expect(stored.language && stored.language.kind === "text" && stored.language.value === "es_ES",
+             `the language is stored as ${JSON.stringify(stored.language)}`);
+      const events = await page.evaluate('localStorage.getItem("partida.analytics") || ""');
+      expect(events.split('\n').some((line) => line.startsWith('{"name":"SetLanguage_es_ES"')),
+             'no usage event kept');
+      await page.send('Target.closeTarget', {targetId: page.targetId});
+    });
+    await check('the version check reads the remote configuration under its limits', async () => {
+      const folder = join(options.site, 'test-remote');
+      mkdirSync(folder, {recursive: true});
+      writeFileSync(join(folder, 'newer.json'), '{"minAcceptedVersion": "99.0.0"}');
+      writeFileSync(join(folder, 'large.json'), JSON.stringify({pad: 'x'.repeat(70 * 1024)}));
+      writeFileSync(join(folder, 'broken.json'), '{"minAcceptedVersion": ');
+      const cases = [
+        ['newer.json', 'La versión de la app necesita actualizarse.'],
+        ['large.json', 'Remote configuration not fetched: the answer is larger than 65536 bytes'],
+        ['broken.json', 'Remote configuration not fetched: the answer is not a JSON object'],
+        ['missing.json', 'Remote configuration not fetched: HTTP status 404'],
+      ];
+      const page = await browser.newPage();
+      try {
+        for (const [file, line] of cases) {
+          const address = encodeURIComponent(`${server.url}test-remote/${file}`);
+          await page.open(`${server.url}?seed=${SEED}&no-offline&remote-config=${address}`);
+          await waitFor(`"${line}" for ${file}`, () => page.evaluate(
+            `Partida.logs.some((l) => l.includes(${JSON.stringify(line)}))`));
+          if (file === 'newer.json') await waitShown(page, 'Scene/UpdatePopup');
+        }
+      } finally {
+        rmSync(folder, {recursive: true, force: true});
+        await page.send('Target.closeTarget', {targetId: page.targetId});
+      }
+    });
     const live = await browser.newPage();
     await live.clearStorage(new URL(server.url).origin);
     await live.open(`${server.url}?seed=${SEED}`);
@@ -230,8 +316,7 @@ async function main() {
     await check('the page starts from its offline cache with the server gone', async () => {
       await waitFor('the offline cache to be ready', () => live.evaluate(
         'navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)'));
-      server.stop();
-      await waitFor('the server to stop', () => server.process.exitCode !== null);
+      await server.stop();
       await live.reload();
       await waitShown(live, 'Scene/MainMenu');
       const status = await live.evaluate('fetch("site.json").then((r) => r.status)');
@@ -239,7 +324,7 @@ async function main() {
     });
     server = null;
   } finally {
-    server?.stop();
+    await server?.stop();
     await browser.stop();
   }
 }

@@ -51,8 +51,12 @@ export class Server {
     return server;
   }
 
-  stop() {
-    if (this.process && this.process.exitCode === null) this.process.kill('SIGTERM');
+  async stop() {
+    const proc = this.process;
+    if (!proc || proc.exitCode !== null || proc.signalCode !== null) return;
+    const ended = new Promise((resolve) => proc.once('exit', resolve));
+    proc.kill('SIGTERM');
+    await ended;
   }
 }
 
