@@ -19,11 +19,17 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// Opened once for the worker's life: a start-up asks for some two hundred files.
+let opened = null;
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  // The page's own parameters (a seed, a test's) name the same file.
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, {ignoreSearch: true}))
+  opened = opened || caches.open(CACHE);
+  // The page's own parameters (a seed, a test's) name the same page; files are asked for
+  // without any, and matched exactly (a match that ignores parameters reads every entry).
+  const page = request.mode === 'navigate';
+  event.respondWith(opened
+    .then((cache) => cache.match(request, {ignoreSearch: page}))
     .then((kept) => kept || fetch(request)));
 });
