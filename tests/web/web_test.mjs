@@ -146,18 +146,31 @@ async function tapElement(page, path) {
   await page.tap(centre.x, centre.y);
 }
 
-// A name typed as a phone's keyboard types it: into the focused hidden field.
-async function typeOnKeyboard(page, text) {
+// A name typed as a phone's keyboard types it, into the focused hidden field: at once, or
+// through an input method's composition that is then committed.
+async function typeOnKeyboard(page, text, composing) {
   await waitFor('the keyboard field to have the focus',
     () => page.evaluate('document.activeElement === document.getElementById("field")'));
+  if (composing) {
+    await page.send('Input.imeSetComposition',
+                    {text: composing, selectionStart: composing.length, selectionEnd: composing.length});
+    const field = await find(page, 'Scene/MainMenu/Editor/Card/NameBox/Field');
+    expect(field.text === '', `the game took "${field.text}" before the composition ended`);
+  }
   await page.send('Input.insertText', {text});
 }
 
-async function addPlayer(page, name, snapshot) {
+async function elementCentre(page, path) {
+  const element = await waitShown(page, path);
+  return page.evaluate(
+    `Partida.toPage(${element.x + element.width / 2}, ${element.y + element.height / 2})`);
+}
+
+async function addPlayer(page, name, snapshot, composing) {
   await tapElement(page, 'Scene/MainMenu/Safe/AddButton');
   await waitStill(page);
   await tapElement(page, 'Scene/MainMenu/Editor/Card/NameBox/Field');
-  await typeOnKeyboard(page, name);
+  await typeOnKeyboard(page, name, composing);
   await waitFor('the name in the field', async () =>
     (await find(page, 'Scene/MainMenu/Editor/Card/NameBox/Field')).text === name);
   await waitStill(page);
@@ -291,17 +304,24 @@ async function main() {
       await tapElement(live, 'Scene/LanguageScreen/Safe/Play');
       await waitShown(live, 'Scene/Carousel');
     });
-    await check('the phone keyboard types a name, and the roster survives a reload', async () => {
-      for (const page of [1, 2, 3]) {
-        await waitStill(live);
-        await tapElement(live, `Scene/Carousel/Panel/Page${page}/Next`);
-      }
+    await check('a swipe turns a page, the phone keyboard and an input method type names, and the roster survives a reload', async () => {
+      await waitStill(live);
+      await tapElement(live, 'Scene/Carousel/Panel/Page1/Next');
+      // A finger's swipe turns the page, as a drag does on the desktop.
+      await waitStill(live);
+      const centre = await elementCentre(live, 'Scene/Carousel/Panel/Page2');
+      await live.swipe(centre, {x: centre.x - 150, y: centre.y});
+      await waitStill(live);
+      const page3 = await find(live, 'Scene/Carousel/Panel/Page3/Next');
+      const shownAt = await live.evaluate(`Partida.toPage(${page3.x + page3.width / 2}, 0)`);
+      expect(shownAt.x > 0 && shownAt.x < 390, 'the swipe did not turn the page');
+      await tapElement(live, 'Scene/Carousel/Panel/Page3/Next');
       await waitStill(live);
       await tapElement(live, 'Scene/Carousel/Panel/Page4/Start');
       await waitShown(live, 'Scene/MainMenu');
       await waitStill(live);
       await addPlayer(live, 'Zoë', 'web-editor-typed-en_US.png');
-      await addPlayer(live, 'Émile', null);
+      await addPlayer(live, 'Émile', null, 'Ém');
       writeFileSync(join(options.snapshots, 'web-main-players-en_US.png'), await live.screenshot());
       await live.reload();
       await waitShown(live, 'Scene/MainMenu');

@@ -224,6 +224,17 @@ export class Page {
     await this.send('Storage.clearDataForOrigin', {origin, storageTypes: 'local_storage'});
   }
 
+  // A finger from one point to another in `steps` moves, one animation frame apart.
+  async swipe(from, to, steps = 10) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{...from, id: 1}]});
+    for (let i = 1; i <= steps; ++i) {
+      const at = {x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps};
+      await this.evaluate('new Promise((r) => requestAnimationFrame(r))');
+      await this.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{...at, id: 1}]});
+    }
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+
   async tap(x, y) {
     const point = [{x, y, id: 1}];
     await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point});
