@@ -14,7 +14,7 @@ import {basename, join} from 'node:path';
 import {parseArgs} from 'node:util';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {Browser, Server, waitFor} from '../../tools/web/browser.mjs';
+import {Browser, PHONE, Server, waitFor} from '../../tools/web/browser.mjs';
 
 const {values: options} = parseArgs({options: {
   site: {type: 'string'},
@@ -332,6 +332,24 @@ async function main() {
       expect(rows.every(Boolean), 'the roster is gone after the reload');
       expect(rows[0].text === 'Zoë' && rows[1].text === 'Émile',
              `the roster reads ${rows.map((row) => row.text).join(', ')}`);
+    });
+    await check('the canvas follows a rotation and comes back', async () => {
+      const turn = async (width, height) => {
+        await live.send('Emulation.setDeviceMetricsOverride', {width, height,
+          deviceScaleFactor: PHONE.deviceScaleFactor, mobile: true});
+        await waitFor(`a canvas of ${width} x ${height}`, () => live.evaluate(
+          `document.getElementById('screen').width === ${width * PHONE.deviceScaleFactor} &&
+           document.getElementById('screen').height === ${height * PHONE.deviceScaleFactor}`));
+      };
+      await waitStill(live);
+      const frames = await live.evaluate('Partida.frames');
+      await live.evaluate('window.partidaBeforeTurn = true');
+      await turn(PHONE.height, PHONE.width);
+      await waitFor('a frame for the new shape', async () => (await live.evaluate('Partida.frames')) > frames);
+      await waitStill(live);
+      writeFileSync(join(options.snapshots, 'web-main-players-landscape-en_US.png'), await live.screenshot());
+      await turn(PHONE.width, PHONE.height);
+      expect(await live.evaluate('window.partidaBeforeTurn === true'), 'the page was opened again');
     });
     await check('the page starts from its offline cache with the server gone', async () => {
       await waitFor('the offline cache to be ready', () => live.evaluate(
