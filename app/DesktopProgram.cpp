@@ -5,9 +5,9 @@
 #include "backends/sdl/SdlDevice.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
-#include "engine/desktop/CurlRemoteConfig.h"
 #include "game/startup/GameScene.h"
 
 #include <charconv>

@@ -72,7 +72,13 @@ mergeInto(LibraryManager.library, {
   },
 
   partida_js_open_url: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    const link = UTF8ToString(url);
+    // A mail link goes to the mail program; it would leave an empty tab behind.
+    if (/^mailto:/i.test(link)) {
+      window.location.href = link;
+      return;
+    }
+    window.open(link, '_blank', 'noopener,noreferrer');
   },
 
   partida_js_vibrate: function (milliseconds) {

@@ -1,5 +1,5 @@
-#include "engine/desktop/TextCase.h"
 #include "engine/core/Utf16.h"
+#include "engine/desktop/TextCase.h"
 
 #include <gtest/gtest.h>
 
