@@ -47,25 +47,40 @@ std::filesystem::path CommandLine::DefaultDataDir() {
 }
 
 std::string CommandLine::HelpText() {
-    return "Usage: partida [options]\n"
-           "  --help              show this text\n"
-           "  --version           show the version\n"
-           "  --data-dir DIR      where preferences and analytics are kept\n"
-           "                      (default: $XDG_DATA_HOME/partida or ~/.local/share/partida)\n"
-           "  --resources DIR     content folder (default: resources next to the program)\n"
-           "  --seed N            seed the random generator (repeatable games)\n"
-           "  --headless          run without a window, with fixed 1/60 s frames\n"
-           "  --seconds S         with --headless: simulated seconds to run, then exit\n"
-           "  --script FILE       with --headless: run a UI script (see README)\n"
-           "  --window WxH        window size in points (default: the last one, else 450x800)\n"
-           "  --fullscreen        start in full screen (F11 toggles it)\n"
-           "  --frame-stats       log the frame times of each second with frames drawn\n"
-           "  --layout PATH       open this layout in the window instead of the game\n"
-           "  --remote-config URL where the version check reads its settings (default: the\n"
-           "                      address built in, if any)\n"
-           "  --safe-area X,Y,W,H safe area in the window's pixels (headless: of 1080x1920),\n"
-           "                      origin at the bottom left, to try notches (default: the\n"
-           "                      whole window)\n";
+    return "Usage: partida [OPTION]...\n"
+           "A party game for friends around one device: a board race with a card on every\n"
+           "cell, and phrase decks. Without options it opens its window.\n"
+           "\n"
+           "  -h, --help            show this help and exit\n"
+           "      --version         show the version and exit\n"
+           "      --data-dir DIR    keep preferences and usage events in DIR\n"
+           "                        (default: $XDG_DATA_HOME/partida, or\n"
+           "                        ~/.local/share/partida)\n"
+           "      --resources DIR   read the game's content from DIR\n"
+           "      --seed N          seed the random generator, so a game can be replayed\n"
+           "      --remote-config URL\n"
+           "                        read the minimum accepted version from URL (HTTP or\n"
+           "                        HTTPS; default: the address built in, if any)\n"
+           "      --window WxH      window size in points (default: the last one, or 450x800)\n"
+           "      --fullscreen      start in full screen (F11 toggles it)\n"
+           "      --safe-area X,Y,W,H\n"
+           "                        safe area in the window's pixels (headless: of\n"
+           "                        1080x1920), origin at the bottom left, to try notches\n"
+           "      --frame-stats     log the frame times of each second with frames drawn\n"
+           "      --layout PATH     open this layout in the window instead of the game\n"
+           "      --headless        run without a window, with fixed 1/60 s frames\n"
+           "      --seconds S       with --headless: run S simulated seconds, then exit\n"
+           "      --script FILE     with --headless: follow a UI script, then exit\n"
+           "\n"
+           "Exit status: 0 when the run ended normally, 1 when it failed (no display, a\n"
+           "failed script line), 2 for a wrong option or an unreadable script.\n"
+           "See partida(6) for the data folder and the UI scripts.\n";
+}
+
+std::string CommandLine::VersionText() {
+    return std::string("partida ") + PARTIDA_VERSION +
+           "\n"
+           "Copyright (C) 2026 the Partida developers.\n";
 }
 
 std::string CommandLine::RemoteConfigUrl() const {

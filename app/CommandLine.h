@@ -47,6 +47,7 @@ class CommandLine {
     // $XDG_DATA_HOME/partida, else ~/.local/share/partida.
     static std::filesystem::path DefaultDataDir();
     static std::string HelpText();
+    static std::string VersionText();
 };
 
 } // namespace partida

@@ -3,6 +3,8 @@
 #include "backends/sdl/DesktopLoop.h"
 #include "backends/sdl/DesktopWindow.h"
 #include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/SdlMixerAudio.h"
+#include "backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/CurlRemoteConfig.h"
@@ -100,9 +102,10 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     settings.pacing = CompletionQueue::Pacing::RealTime;
     HeadlessPlatform base(std::move(settings));
     SdlDevice device(PARTIDA_VERSION, options_.safeArea);
+    SdlMixerAudio audio(base.Resources().Root() / "Sounds");
     Platform platform(Platform::Parts{base.Logs(), base.Prefs(), base.Resources(), base.Rng(),
                                       base.Analytics(), base.Get().App(), base.Config(), device,
-                                      base.Frames()});
+                                      base.Frames(), audio});
     const Platform::Scope scope(platform);
 
     DesktopWindow::Options window;
@@ -122,6 +125,7 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
     }
 
     // The game's scene, or a scene of one layout to look at (the demo, a screen).
+    const auto measurer = SdlTextMeasurer::Create();
     std::unique_ptr<GameScene> gameScene;
     ComponentRegistry registry;
     std::unique_ptr<Scene> layoutScene;
@@ -133,6 +137,7 @@ int DesktopProgram::Run(const std::filesystem::path& programPath) {
         gameScene = std::make_unique<GameScene>(base.Frames(), base.Resources());
     }
     Scene& scene = layoutScene ? *layoutScene : gameScene->Get();
+    scene.SetMeasurer(measurer.get());
     SceneGame game(scene, base.Frames(), device);
     DesktopLoop::Options loopOptions;
     loopOptions.frameStats = options_.frameStats;

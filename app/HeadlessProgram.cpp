@@ -8,6 +8,7 @@
 #include "game/startup/GameScene.h"
 
 #if PARTIDA_HAS_SDL
+#include "backends/sdl/SdlTextMeasurer.h"
 #include "backends/sdl/SnapshotCommand.h"
 #endif
 
@@ -21,8 +22,15 @@ int HeadlessProgram::Run(const std::filesystem::path& programPath) {
     HeadlessPlatform::Options settings = options_.PlatformOptions(programPath);
     HeadlessPlatform platform(std::move(settings));
     if (options_.safeArea) platform.Device().SetSafeArea(*options_.safeArea);
+#if PARTIDA_HAS_SDL
+    // Boxes sized to their text come out as a snapshot or a window draws them.
+    const auto measurer = SdlTextMeasurer::Create();
+#endif
     GameScene game(platform.Frames(), platform.Resources());
     if (!game.Loaded()) return 1;
+#if PARTIDA_HAS_SDL
+    game.Get().SetMeasurer(measurer.get());
+#endif
 
     if (options_.script) {
         if (!FirstScreen::StepUntilOpen(platform.Frames())) return 1;

@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::HelpText().c_str(), stdout);
         return 0;
     case CommandLine::Action::Version:
-        std::printf("partida %s\n", PARTIDA_VERSION);
+        std::fputs(CommandLine::VersionText().c_str(), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "partida: %s\n%s", options.error.c_str(),
-                     CommandLine::HelpText().c_str());
+        std::fprintf(stderr, "partida: %s\nTry 'partida --help' for more information.\n",
+                     options.error.c_str());
         return 2;
     case CommandLine::Action::Run:
         break;

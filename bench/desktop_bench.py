@@ -9,7 +9,8 @@
   bench/desktop_bench.py screenshot OUT.png       the real window, next to an offscreen snapshot
 
 Each run uses a fresh data folder, so it starts like a first launch. The program is the
-default build (build/default/app/partida) unless --program says otherwise.
+release build (scripts/build release: build/release/app/partida) unless --program says
+otherwise.
 """
 
 import argparse
@@ -28,6 +29,34 @@ FIRST_FRAME = re.compile(r"First frame drawn after (\d+) ms")
 FRAME_STATS = re.compile(r"Frames: (\d+) in [\d.]+ s, work mean ([\d.]+) ms, p95 ([\d.]+) ms, "
                          r"max ([\d.]+) ms \(the game's step ([\d.]+) ms of it\)")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    """User and system time of every thread of the process so far."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def peak_kib(pid):
+    """The process's peak resident memory."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def end(process, pid):
+    """Asks `pid` to quit (the process itself or the game under a wrapper), else kills."""
+    if process.poll() is not None:
+        return
+    os.kill(pid, signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 class Display:
@@ -106,26 +135,14 @@ class Program:
         return self.pid
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.game_pid()}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        return cpu_seconds(self.game_pid())
 
     def peak_kib(self):
-        with open(f"/proc/{self.game_pid()}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-        return 0
+        return peak_kib(self.game_pid())
 
     def stop(self):
-        if self.process.poll() is None:
-            # The game itself, so that a wrapping /usr/bin/time lives to report.
-            os.kill(self.game_pid(), signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        # The game itself, so that a wrapping /usr/bin/time lives to report.
+        end(self.process, self.game_pid())
         self.log.close()
         log = self.text()
         shutil.rmtree(self.data, ignore_errors=True)
@@ -270,7 +287,7 @@ def screenshot(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", default=os.path.join(ROOT, "build/default/app/partida"))
+    parser.add_argument("--program", default=os.path.join(ROOT, "build/release/app/partida"))
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds after the first frame before measuring")
     commands = parser.add_subparsers(dest="command", required=True)

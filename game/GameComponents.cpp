@@ -12,6 +12,7 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/LoadingScreen.h"
 #include "game/startup/NavigationController.h"
+#include "game/startup/StoreWatch.h"
 #include "game/ui/UiComponents.h"
 
 namespace partida {
@@ -29,6 +30,7 @@ void GameComponents::Register(ComponentRegistry& registry) {
     registry.Add<LoadingScreen>("LoadingScreen");
     registry.Add<UpdateController>("UpdateController");
     registry.Add<UpdatePopup>("UpdatePopup");
+    registry.Add<StoreWatch>("StoreWatch");
 }
 
 } // namespace partida

@@ -5,6 +5,7 @@
 #include "engine/frame/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -26,6 +27,10 @@ DesktopLoop::DesktopLoop(DesktopWindow& window, Game& game, Options options)
 
 int DesktopLoop::WaitMilliseconds(bool moving) const {
     if (mustDraw_) return 0;
+    // Rounded up, so the wait for the expose sleeps rather than spins.
+    if (!firstDrawn_)
+        return std::max(0,
+                        static_cast<int>(std::ceil(Milliseconds(exposeDeadline_ - Clock::now()))));
     if (!moving) return options_.idleWaitMilliseconds;
     // Presenting with vsync already waits for the display; otherwise wait out the period.
     const auto due = lastStep_ + period_ - Clock::now();
@@ -76,9 +81,16 @@ bool DesktopLoop::Handle(const DesktopEvent& event) {
 }
 
 void DesktopLoop::DrawIfChanged(Clock::time_point passStart) {
+    if (!window_.Shown()) {
+        window_.Show();
+        exposeDeadline_ = Clock::now() + std::chrono::milliseconds(options_.exposeWaitMilliseconds);
+        mustDraw_ = false;
+        return;
+    }
+    if (!firstDrawn_ && !mustDraw_ && Clock::now() < exposeDeadline_) return;
     const DrawList& frame = game_.Frame();
-    const std::uint64_t fingerprint = FrameFingerprint::Of(frame);
-    if (!mustDraw_ && fingerprint == shown_) return;
+    const std::uint64_t fingerprint = FrameFingerprint::Of(frame, cull_);
+    if (firstDrawn_ && !mustDraw_ && fingerprint == shown_) return;
     window_.Draw(frame);
     shown_ = fingerprint;
     mustDraw_ = false;

@@ -3,6 +3,7 @@
 #include "backends/sdl/DesktopEvent.h"
 #include "backends/sdl/DesktopEvents.h"
 #include "backends/sdl/DesktopWindow.h"
+#include "backends/sdl/DrawCull.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/DrawList.h"
 
@@ -17,7 +18,9 @@ namespace partida {
 // The program's loop in real time. While anything moves it steps and draws at the display's
 // rate (vsync, or paced to the refresh rate without it); when nothing moves it sleeps on the
 // window's events, waking now and then so that work finished elsewhere gets its frame. A
-// frame is drawn only when it differs from the one on screen.
+// frame is drawn only when it differs from the one on screen. A hidden window is shown once
+// the first frame is ready and that frame is drawn on the window's expose, so the first frame
+// drawn is the first one seen and no present goes into a window nobody sees.
 class DesktopLoop {
   public:
     using Clock = std::chrono::steady_clock;
@@ -38,6 +41,9 @@ class DesktopLoop {
     struct Options {
         // The longest sleep of a still screen.
         int idleWaitMilliseconds = 500;
+        // How long the first frame waits for the expose of the window just shown (where none
+        // comes: no window manager, some video drivers).
+        int exposeWaitMilliseconds = 50;
         // Log a line of frame times each second in which frames were drawn.
         bool frameStats = false;
         // Where the start-up time is counted from.
@@ -66,12 +72,15 @@ class DesktopLoop {
     Options options_;
     DesktopEvents events_;
     std::vector<DesktopEvent> pending_;
+    DrawCull cull_;
     Counts counts_;
     Clock::time_point lastStep_;
     Clock::duration period_;
     std::uint64_t shown_ = 0;
     bool mustDraw_ = true;
     bool firstDrawn_ = false;
+    // Until when the first frame waits for the expose of the window just shown.
+    Clock::time_point exposeDeadline_;
     Clock::time_point statsStart_;
     std::vector<double> frameTimes_;
     double stepMilliseconds_ = 0.0;

@@ -49,6 +49,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, FontF
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->shown_ = !options.hidden;
     window->windowedSize_ = {std::max(options.size.width, 90), std::max(options.size.height, 160)};
     window->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, window->windowedSize_.width,
@@ -82,6 +83,9 @@ DesktopWindow::~DesktopWindow() = default;
 void DesktopWindow::Draw(const DrawList& list) {
     drawer_->Draw(list, Viewport());
     SDL_RenderPresent(renderer_.get());
+}
+
+void DesktopWindow::Show() {
     if (shown_) return;
     shown_ = true;
     SDL_ShowWindow(window_.get());

@@ -27,7 +27,8 @@ class DesktopWindow {
         Size size{450, 800};
         std::string title = "Partida";
         bool fullScreen = false;
-        // Mapped only after the first frame is drawn, so no blank window flashes up.
+        // Mapped only once the first frame is ready (Show), so no blank window waits for the
+        // game to load.
         bool hidden = true;
     };
 
@@ -41,8 +42,11 @@ class DesktopWindow {
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Clears, draws the list, presents, and shows the window if it was hidden.
+    // Clears, draws the list and presents.
     void Draw(const DrawList& list);
+    // Maps a hidden window; on X11 this returns once it is mapped, and its expose follows.
+    void Show();
+    bool Shown() const { return shown_; }
     void ToggleFullScreen();
     bool FullScreen() const;
     // In window coordinates (points, not pixels); the windowed size while in full screen.

@@ -50,7 +50,13 @@ void DrawListRenderer::Draw(const DrawList& list, const CanvasViewport& viewport
         static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
         static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))});
     ApplyClip(clips_.back());
+    cull_.Reset();
+    counts_ = Counts{list.Size(), 0, 0};
     for (const auto& command : list.Commands()) {
+        if (!cull_.Visible(command)) {
+            ++counts_.culled;
+            continue;
+        }
         switch (command.kind) {
         case DrawCommand::Kind::Image:
             if (!ClippedAway()) DrawImage(command);
@@ -66,6 +72,7 @@ void DrawListRenderer::Draw(const DrawList& list, const CanvasViewport& viewport
             break;
         }
     }
+    Flush();
     pictures_.EndFrame();
     texts_.EndFrame();
 }
@@ -97,11 +104,46 @@ bool DrawListRenderer::IsBackdrop(const DrawCommand& command) const {
 }
 
 void DrawListRenderer::DrawBackdrop(const DrawCommand& command) {
+    Flush();
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    const Uint8 alpha = Channel(command.color.a * command.opacity);
     SDL_SetRenderDrawColor(&renderer_, Channel(command.color.r), Channel(command.color.g),
-                           Channel(command.color.b), Channel(command.color.a * command.opacity));
-    SDL_RenderFillRect(&renderer_, nullptr);
+                           Channel(command.color.b), alpha);
+    // An opaque backdrop under everything is the frame's clear colour: a clear costs a
+    // software rasteriser far less than blending a quad over the whole output.
+    if (alpha == 255 && counts_.submitted == 0) {
+        SDL_RenderClear(&renderer_);
+    } else {
+        Fill(nullptr);
+    }
     ApplyClip(clips_.back());
+}
+
+void DrawListRenderer::Fill(const SDL_FRect* rect) {
+    Flush();
+    SDL_RenderFillRectF(&renderer_, rect);
+    ++counts_.submitted;
+}
+
+void DrawListRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source,
+                            const SDL_FRect& destination, float rotation, const SDL_FPoint& pivot) {
+    Flush();
+    ++counts_.submitted;
+    if (rotation == 0.0f) {
+        SDL_RenderCopyF(&renderer_, texture, source, &destination);
+        return;
+    }
+    const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
+    SDL_RenderCopyExF(&renderer_, texture, source, &destination, rotation, &centre, SDL_FLIP_NONE);
+}
+
+void DrawListRenderer::Flush() {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++counts_.submitted;
+    vertices_.clear();
+    indices_.clear();
 }
 
 void DrawListRenderer::DrawImage(const DrawCommand& command) {
@@ -128,14 +170,7 @@ void DrawListRenderer::DrawImage(const DrawCommand& command) {
     SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g),
                            Channel(command.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(command.color.a * command.opacity));
-    if (command.rotation == 0.0f) {
-        SDL_RenderCopyF(&renderer_, texture, &source, &destination);
-        return;
-    }
-    const SDL_FPoint pivot = Pivot(command, pixels);
-    const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
-    SDL_RenderCopyExF(&renderer_, texture, &source, &destination, command.rotation, &centre,
-                      SDL_FLIP_NONE);
+    Copy(texture, &source, destination, command.rotation, Pivot(command, pixels));
 }
 
 void DrawListRenderer::BuildOutline(const Rect& pixels, float radius) {
@@ -176,10 +211,18 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
     const float radius = std::min(
         {command.cornerRadius * viewport_.Scale(), pixels.width / 2.0f, pixels.height / 2.0f});
+    const int first = static_cast<int>(vertices_.size());
+    auto corner = [&](float x, float y) {
+        vertices_.push_back(SDL_Vertex{{x, y}, colour, {0, 0}});
+    };
     if (radius <= 0.5f && command.rotation == 0.0f) {
-        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
-        const SDL_FRect rect{pixels.x, pixels.y, pixels.width * fill, pixels.height};
-        SDL_RenderFillRectF(&renderer_, &rect);
+        const float right = pixels.x + pixels.width * fill;
+        const float bottom = pixels.y + pixels.height;
+        corner(pixels.x, pixels.y);
+        corner(right, pixels.y);
+        corner(right, bottom);
+        corner(pixels.x, bottom);
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         return;
     }
     if (fill < 1.0f) PushClip(Rect{pixels.x, pixels.y, pixels.width * fill, pixels.height});
@@ -193,8 +236,7 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     };
     // A solid core inset by a pixel and a rim fading out to the edge: smooth edges that never
     // spill past the rectangle onto a neighbour's pixels.
-    vertices_.clear();
-    indices_.clear();
+    const int centre = static_cast<int>(vertices_.size());
     vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
     for (const auto& point : outline_) {
         vertex(point.x - point.normalX, point.y - point.normalY, colour.a);
@@ -202,13 +244,11 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     }
     const int count = static_cast<int>(outline_.size());
     for (int i = 0; i < count; ++i) {
-        const int inner = 1 + 2 * i;
-        const int nextInner = 1 + 2 * ((i + 1) % count);
-        indices_.insert(indices_.end(), {0, inner, nextInner, inner, inner + 1, nextInner + 1,
+        const int inner = centre + 1 + 2 * i;
+        const int nextInner = centre + 1 + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(), {centre, inner, nextInner, inner, inner + 1, nextInner + 1,
                                          inner, nextInner + 1, nextInner});
     }
-    SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
     if (fill < 1.0f) PopClip();
 }
 
@@ -232,13 +272,7 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
         const SDL_FRect destination{originX + std::round(piece.x), originY + std::round(piece.y),
                                     static_cast<float>(piece.width),
                                     static_cast<float>(piece.height)};
-        if (command.rotation == 0.0f) {
-            SDL_RenderCopyF(&renderer_, texture, nullptr, &destination);
-            continue;
-        }
-        const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
-        SDL_RenderCopyExF(&renderer_, texture, nullptr, &destination, command.rotation, &centre,
-                          SDL_FLIP_NONE);
+        Copy(texture, nullptr, destination, command.rotation, pivot);
     }
     if (!entry.hasCaret) return;
     const Color& caretColor = command.caretColor;
@@ -247,7 +281,7 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
     const float width = std::max(2.0f, std::round(4.0f * viewport_.Scale()));
     const SDL_FRect caret{originX + std::round(entry.caretX - width / 2.0f),
                           originY + std::round(entry.caretY), width, entry.caretHeight};
-    SDL_RenderFillRectF(&renderer_, &caret);
+    Fill(&caret);
 }
 
 void DrawListRenderer::PushClip(const Rect& pixels) {
@@ -272,6 +306,7 @@ void DrawListRenderer::PopClip() {
 }
 
 void DrawListRenderer::ApplyClip(const ClipRect& clip) {
+    Flush();
     const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(&renderer_, &rect);
 }

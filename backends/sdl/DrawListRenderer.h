@@ -1,24 +1,39 @@
 #pragma once
 
 #include "backends/sdl/CanvasViewport.h"
+#include "backends/sdl/DrawCull.h"
 #include "backends/sdl/FontCache.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/TextCache.h"
 #include "engine/ui/DrawList.h"
 
+#include <cstddef>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace partida {
 
 // Draws the engine's draw list with an SDL renderer: the canvas placed by a viewport, bars
 // around it (black, or the colour of a plain backdrop over the whole canvas), pictures tinted
 // and cut by their fill amount, rounded colour rectangles, text with its caret, and nested
-// clips (each one inside the one before).
+// clips (each one inside the one before). What lies outside the current clip is not submitted,
+// and runs of plain and rounded rectangles go to SDL as one batch of triangles.
 class DrawListRenderer {
   public:
+    // What the last frame handed to SDL.
+    struct Counts {
+        std::size_t commands = 0;
+        std::size_t culled = 0;
+        // Texture copies, triangle batches and fills.
+        std::size_t submitted = 0;
+    };
+
     DrawListRenderer(SDL_Renderer& renderer, FontCache& fonts);
     ~DrawListRenderer();
     DrawListRenderer(const DrawListRenderer&) = delete;
@@ -29,6 +44,7 @@ class DrawListRenderer {
 
     const PictureCache& Pictures() const { return pictures_; }
     const TextCache& Texts() const { return texts_; }
+    const Counts& LastFrame() const { return counts_; }
 
   private:
     struct ClipRect {
@@ -55,14 +71,21 @@ class DrawListRenderer {
     void ApplyClip(const ClipRect& clip);
     void BuildOutline(const Rect& pixels, float radius);
     bool ClippedAway() const;
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& destination,
+              float rotation, const SDL_FPoint& pivot);
+    void Fill(const SDL_FRect* rect);
+    void Flush();
     Rect FitPicture(const DrawCommand& command, const Rect& pixels) const;
 
     SDL_Renderer& renderer_;
     PictureCache pictures_;
     TextCache texts_;
     CanvasViewport viewport_;
+    DrawCull cull_;
+    Counts counts_;
     std::vector<ClipRect> clips_;
     std::vector<OutlinePoint> outline_;
+    // Triangles not yet handed to SDL, all drawn under the current clip.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

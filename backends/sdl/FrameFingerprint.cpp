@@ -36,8 +36,15 @@ void AddColor(Hasher& hash, const Color& color) {
 } // namespace
 
 std::uint64_t FrameFingerprint::Of(const DrawList& list) {
+    DrawCull cull;
+    return Of(list, cull);
+}
+
+std::uint64_t FrameFingerprint::Of(const DrawList& list, DrawCull& cull) {
     Hasher hash;
+    cull.Reset();
     for (const auto& command : list.Commands()) {
+        if (!cull.Visible(command)) continue;
         hash.Add(command.kind);
         hash.Add(command.rect.x);
         hash.Add(command.rect.y);
@@ -59,6 +66,7 @@ std::uint64_t FrameFingerprint::Of(const DrawList& list) {
         hash.Add(command.verticalAlign);
         hash.Add(command.wrap);
         hash.Add(command.lineSpacing);
+        hash.Add(command.ellipsis);
         hash.Add(command.caretByte);
         AddColor(hash, command.caretColor);
         if (!command.runs) continue;

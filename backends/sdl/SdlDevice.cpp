@@ -1,15 +1,24 @@
 #include "backends/sdl/SdlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/desktop/TextCase.h"
+#include "engine/frame/CompletionQueue.h"
+#include "engine/frame/FrameLoop.h"
 
 #include <SDL.h>
+#include <cctype>
+#include <chrono>
 
 namespace partida {
 
 SdlDevice::SdlDevice(std::string version, std::optional<SafeAreaRect> safeArea, LinkOpener opener)
     : version_(std::move(version)), safeArea_(safeArea), opener_(std::move(opener)) {
-    if (!opener_) opener_ = [](const char* url) { return SDL_OpenURL(url); };
+    if (opener_) return;
+    launcher_ = std::make_unique<LinkLauncher>();
+    opener_ = [launcher = launcher_.get()](const std::string& url, LinkLauncher::Done done) {
+        launcher->Open(url, std::move(done));
+    };
 }
 
 SdlDevice::~SdlDevice() {
@@ -18,12 +27,33 @@ SdlDevice::~SdlDevice() {
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-void SdlDevice::OpenUrl(std::string_view url) {
+bool SdlDevice::HasScheme(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (const char c : url.substr(0, colon)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!std::isalnum(byte) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+void SdlDevice::OpenUrl(std::string_view url, LinkOutcome outcome) {
     const std::string link(url);
     Log::Info("Open link: " + link);
-    if (link.empty() || opener_(link.c_str()) != 0) {
-        Log::Warning("The link could not be opened: " + link);
+    const CompletionQueue::Ticket ticket = Platform::Current().Frames().Completions().Expect(
+        std::chrono::milliseconds(kAnswerLimitMs));
+    auto report = [ticket, link, outcome = std::move(outcome)](bool opened) {
+        ticket.Post([link, outcome, opened] {
+            if (!opened) Log::Warning("The link could not be opened: " + link);
+            if (outcome) outcome(opened);
+        });
+    };
+    if (!HasScheme(link)) {
+        report(false);
+        return;
     }
+    opener_(link, std::move(report));
 }
 
 void SdlDevice::Vibrate() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "backends/sdl/LinkLauncher.h"
 #include "engine/services/DeviceServices.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,21 +12,28 @@ struct _SDL_Haptic;
 
 namespace partida {
 
-// The desktop as a device: links go to the system's handler (SDL_OpenURL, never a shell), a
-// rumble where a haptic device exists and an information line where none does, and the safe
-// area as the whole window in its pixels (origin bottom left, as a phone reports it) unless
-// one is given, to try notches.
+// The desktop as a device: links go to the system's opener (LinkLauncher: never a shell, its
+// output kept out of the game's log) and whether they opened is told at a later frame, a rumble
+// where a haptic device exists and an information line where none does, and the safe area as
+// the whole window in its pixels (origin bottom left, as a phone reports it) unless one is
+// given, to try notches. Only a link that starts with a scheme ("market:", "https:") is handed
+// over, so nothing typed can pass for one of the opener's options.
 class SdlDevice final : public DeviceServices {
   public:
-    // Hands a link to the system; answers 0 on success, like SDL_OpenURL.
-    using LinkOpener = std::function<int(const char* url)>;
+    // Hands a link to the system and tells, from any thread, whether it opened.
+    using LinkOpener = std::function<void(const std::string& url, LinkLauncher::Done done)>;
+    // How long a frame in lockstep waits for the opener's answer.
+    static constexpr int kAnswerLimitMs =
+        static_cast<int>(LinkLauncher::kAnswerSeconds * 1000) + 500;
 
     SdlDevice(std::string version, std::optional<SafeAreaRect> safeArea, LinkOpener opener = {});
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
 
-    void OpenUrl(std::string_view url) override;
+    void OpenUrl(std::string_view url, LinkOutcome outcome) override;
+    // Letters, then letters, digits, "+", "-" or "." up to a ":".
+    static bool HasScheme(std::string_view url);
     std::string AppVersion() const override { return version_; }
     void Vibrate() override;
     SafeAreaRect SafeArea() const override;
@@ -38,6 +47,7 @@ class SdlDevice final : public DeviceServices {
   private:
     std::string version_;
     std::optional<SafeAreaRect> safeArea_;
+    std::unique_ptr<LinkLauncher> launcher_;
     LinkOpener opener_;
     ScreenOrientation orientation_ = ScreenOrientation::Portrait;
     float pixelWidth_ = 1080.0f;

@@ -42,6 +42,7 @@ void TextCache::MakeKey(const DrawCommand& command, float scale, int boxWidth, i
     Append(key_, command.verticalAlign);
     Append(key_, command.wrap);
     Append(key_, command.lineSpacing);
+    Append(key_, command.ellipsis);
     Append(key_, command.caretByte);
     Append(key_, scale);
     Append(key_, boxWidth);

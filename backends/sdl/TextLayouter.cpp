@@ -46,7 +46,10 @@ TextLayout TextLayouter::Layout(const DrawCommand& command, float scale, float b
 
     basePixels_ = std::max(1, static_cast<int>(std::lround(command.fontSize * scale)));
     const int minPixels = std::max(1, static_cast<int>(std::lround(command.minFontSize * scale)));
-    if (LayoutAt(basePixels_, out) || command.minFontSize <= 0.0f || minPixels >= basePixels_) {
+    const bool cuts = command.ellipsis && !command.wrap;
+    if (LayoutAt(basePixels_, out)) return out;
+    if (command.minFontSize <= 0.0f || minPixels >= basePixels_) {
+        if (cuts) Ellipsize(basePixels_, out);
         return out;
     }
     // Fitting grows with the size, so the largest size that fits is found by halving.
@@ -63,7 +66,47 @@ TextLayout TextLayouter::Layout(const DrawCommand& command, float scale, float b
         }
     }
     if (out.pixelSize != best) LayoutAt(best, out);
+    if (cuts && !out.fits) Ellipsize(best, out);
     return out;
+}
+
+void TextLayouter::Ellipsize(int pixelSize, TextLayout& out) {
+    if (text_.empty()) return;
+    const std::string full = text_;
+    const std::vector<int> fullStarts = runStarts_;
+    std::vector<int> cuts{0};
+    for (std::size_t at = 0; at < full.size();) {
+        at += std::max<std::size_t>(1, Utf16::CharacterBytes(std::string_view(full).substr(at)));
+        cuts.push_back(static_cast<int>(std::min(at, full.size())));
+    }
+    // Fitting shrinks with the text kept, so the longest cut that fits is found by halving.
+    std::size_t low = 0;
+    std::size_t high = cuts.size() - 2;
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        CutText(full, fullStarts, cuts[middle]);
+        if (LayoutAt(pixelSize, out)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    CutText(full, fullStarts, cuts[low]);
+    LayoutAt(pixelSize, out);
+}
+
+void TextLayouter::CutText(const std::string& full, const std::vector<int>& fullStarts, int bytes) {
+    // Spaces before the cut would stand between the text and the mark.
+    while (bytes > 0 && full[static_cast<std::size_t>(bytes - 1)] == ' ')
+        --bytes;
+    text_.assign(full, 0, static_cast<std::size_t>(bytes));
+    text_ += "…";
+    runStarts_ = fullStarts;
+    for (std::size_t r = 0; r < runStarts_.size(); ++r) {
+        // Runs after the cut are left empty; the mark belongs to the run the cut fell in.
+        if (runStarts_[r] > bytes) runStarts_[r] = static_cast<int>(text_.size());
+    }
+    runStarts_.back() = static_cast<int>(text_.size());
 }
 
 int TextLayouter::RunPixels(const TextRun& run, int pixelSize) const {

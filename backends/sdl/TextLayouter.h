@@ -12,7 +12,8 @@ namespace partida {
 
 // Lays a text command's runs out in a box: breaks lines at spaces (a word wider than the box
 // is broken between characters), aligns them, shrinks the text down to its minimum size when
-// it does not fit, and finds the caret. Characters the main font lacks take a fallback font.
+// it does not fit, cuts a one-line text that still does not fit with "…" when asked, and finds
+// the caret. Characters the main font lacks take a fallback font.
 class TextLayouter {
   public:
     explicit TextLayouter(FontCache& fonts) : fonts_(fonts) {}
@@ -47,6 +48,8 @@ class TextLayouter {
     };
 
     bool LayoutAt(int pixelSize, TextLayout& out);
+    // The longest start of the text, whole characters, that fits with "…" after it.
+    void Ellipsize(int pixelSize, TextLayout& out);
     int RunPixels(const TextRun& run, int pixelSize) const;
     bool BuildAtoms(int pixelSize, TextLayout& out);
     void BreakLines();
@@ -58,6 +61,8 @@ class TextLayouter {
     void Place(TextLayout& out, int pixelSize);
     void PlaceCaret(TextLayout& out);
     int Measure(TTF_Font* font, int begin, int end);
+    // Keeps the first `bytes` of the text, then "…" in the run where the cut falls.
+    void CutText(const std::string& full, const std::vector<int>& fullStarts, int bytes);
     const std::string& Slice(int begin, int end);
 
     FontCache& fonts_;

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/layout/HexColor.h"
+#include "engine/layout/JsonMember.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -60,100 +61,113 @@ bool ReadValue(const Json& json, AnimationClip::Property property, AnimationClip
     return false;
 }
 
-Argument ReadArgument(const Json& json) {
+std::optional<Argument> ReadArgument(const Json& json) {
+    if (json.is_null()) return Argument();
     if (json.is_boolean()) return Argument::Bool(json.get<bool>());
     if (json.is_number()) return Argument::Number(json.get<double>());
     if (json.is_string()) return Argument::Text(json.get<std::string>());
-    return {};
+    return std::nullopt;
 }
 
-bool ReadTrack(const Json& json, AnimationClip::Track& track, std::string& error) {
-    if (!json.is_object() || !json.contains("property") || !json["property"].is_string()) {
-        error = "a track needs \"property\"";
-        return false;
-    }
-    const auto property = ParseProperty(json["property"].get<std::string>());
-    if (!property) {
-        error = "unknown track property " + json["property"].get<std::string>();
-        return false;
-    }
-    track.property = *property;
-    track.target = json.value("target", std::string());
-    if (!json.contains("keys") || !json["keys"].is_array() || json["keys"].empty()) {
-        error = "a track needs \"keys\"";
-        return false;
-    }
-    for (const Json& key : json["keys"]) {
+// What keeps the track from being played, or nothing when it was read.
+std::optional<std::string> ReadTrack(const Json& json, AnimationClip::Track& track) {
+    if (!json.is_object()) return "not an object";
+    std::vector<std::string> typed;
+    const Json* name = JsonMember::Find(json, "property", JsonMember::Kind::Text, typed);
+    const Json* target = JsonMember::Find(json, "target", JsonMember::Kind::Text, typed);
+    const Json* keys = JsonMember::Find(json, "keys", JsonMember::Kind::List, typed);
+    if (!typed.empty()) return typed.front();
+    if (!name) return "needs \"property\"";
+    const std::string& property = name->get_ref<const std::string&>();
+    const auto parsed = ParseProperty(property);
+    if (!parsed) return "the property \"" + property + "\" is unknown";
+    track.property = *parsed;
+    if (target) track.target = target->get<std::string>();
+    if (!keys || keys->empty()) return "needs \"keys\"";
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        const Json& key = (*keys)[i];
+        const std::string at = "keys[" + std::to_string(i) + "]";
         AnimationClip::Keyframe frame;
-        if (!key.is_object() || !key.contains("t") || !key["t"].is_number() || !key.contains("v") ||
-            !ReadValue(key["v"], track.property, frame.value)) {
-            error = "a key of " + json["property"].get<std::string>() +
-                    " needs \"t\" and a fitting \"v\"";
-            return false;
-        }
-        frame.time = key["t"].get<float>();
-        if (key.contains("ease")) {
-            const auto ease = key["ease"].is_string() ? Ease::Parse(key["ease"].get<std::string>())
-                                                      : std::nullopt;
-            if (!ease) {
-                error = "unknown ease";
-                return false;
-            }
-            frame.ease = *ease;
+        const auto t = key.is_object() ? key.find("t") : key.end();
+        const auto v = key.is_object() ? key.find("v") : key.end();
+        if (t == key.end() || !t->is_number() || v == key.end() ||
+            !ReadValue(*v, track.property, frame.value))
+            return at + " needs \"t\" and a \"v\" that fits " + property;
+        frame.time = t->get<float>();
+        if (const auto ease = key.find("ease"); ease != key.end()) {
+            const auto parsed =
+                ease->is_string() ? Ease::Parse(ease->get<std::string>()) : std::nullopt;
+            if (!parsed) return at + ": \"ease\" is not an ease's name";
+            frame.ease = *parsed;
         }
         track.keys.push_back(frame);
     }
     std::stable_sort(track.keys.begin(), track.keys.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
-    return true;
+    return std::nullopt;
+}
+
+// What keeps the event from being fired, or nothing when it was read.
+std::optional<std::string> ReadEvent(const Json& json, AnimationClip::Event& event) {
+    if (!json.is_object()) return "not an object";
+    std::vector<std::string> typed;
+    const Json* t = JsonMember::Find(json, "t", JsonMember::Kind::Number, typed);
+    const Json* call = JsonMember::Find(json, "call", JsonMember::Kind::Text, typed);
+    const Json* component = JsonMember::Find(json, "component", JsonMember::Kind::Text, typed);
+    if (!typed.empty()) return typed.front();
+    if (!t || !call) return "needs \"t\" and \"call\"";
+    event.time = t->get<float>();
+    event.operation = call->get<std::string>();
+    if (component) event.component = component->get<std::string>();
+    if (const auto arg = json.find("arg"); arg != json.end()) {
+        const auto argument = ReadArgument(*arg);
+        if (!argument) return "\"arg\" is null, a number, true or false or a text";
+        event.argument = *argument;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, std::string& error) {
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json,
+                                                       std::vector<std::string>& problems) {
     if (!json.is_object()) {
-        error = "a clip is an object";
+        problems.push_back("a clip is an object");
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();
-    clip->loop_ = json.value("loop", false);
+    using Kind = JsonMember::Kind;
+    if (const Json* loop = JsonMember::Find(json, "loop", Kind::Flag, problems))
+        clip->loop_ = loop->get<bool>();
     float last = 0.0f;
-    if (json.contains("tracks")) {
-        if (!json["tracks"].is_array()) {
-            error = "\"tracks\" is a list";
-            return nullptr;
-        }
-        for (const Json& item : json["tracks"]) {
+    if (const Json* tracks = JsonMember::Find(json, "tracks", Kind::List, problems)) {
+        for (std::size_t i = 0; i < tracks->size(); ++i) {
             Track track;
-            if (!ReadTrack(item, track, error)) return nullptr;
+            if (const auto problem = ReadTrack((*tracks)[i], track)) {
+                problems.push_back("tracks[" + std::to_string(i) + "]: " + *problem +
+                                   "; the track is left out");
+                continue;
+            }
             last = std::max(last, track.keys.back().time);
             clip->tracks_.push_back(std::move(track));
         }
     }
-    if (json.contains("events")) {
-        if (!json["events"].is_array()) {
-            error = "\"events\" is a list";
-            return nullptr;
-        }
-        for (const Json& item : json["events"]) {
-            if (!item.is_object() || !item.contains("t") || !item["t"].is_number() ||
-                !item.contains("call") || !item["call"].is_string()) {
-                error = "an event needs \"t\" and \"call\"";
-                return nullptr;
-            }
+    if (const Json* events = JsonMember::Find(json, "events", Kind::List, problems)) {
+        for (std::size_t i = 0; i < events->size(); ++i) {
             Event event;
-            event.time = item["t"].get<float>();
-            event.operation = item["call"].get<std::string>();
-            event.component = item.value("component", std::string());
-            if (item.contains("arg")) event.argument = ReadArgument(item["arg"]);
+            if (const auto problem = ReadEvent((*events)[i], event)) {
+                problems.push_back("events[" + std::to_string(i) + "]: " + *problem +
+                                   "; the event is left out");
+                continue;
+            }
             last = std::max(last, event.time);
             clip->events_.push_back(std::move(event));
         }
         std::stable_sort(clip->events_.begin(), clip->events_.end(),
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
-    clip->length_ =
-        json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : last;
+    const Json* length = JsonMember::Find(json, "length", Kind::Number, problems);
+    clip->length_ = length ? length->get<float>() : last;
     return clip;
 }
 

@@ -47,8 +47,10 @@ class AnimationClip {
         Argument argument;
     };
 
-    // nullptr, with `error` set, when the JSON is not a clip.
-    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, std::string& error);
+    // nullptr when the JSON is not an object. A track or event that does not fit is left out,
+    // and a member of the wrong type keeps its default, each with a line in `problems`.
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json,
+                                                   std::vector<std::string>& problems);
 
     float Length() const { return length_; }
     bool Loops() const { return loop_; }

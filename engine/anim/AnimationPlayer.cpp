@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace partida {
 

@@ -3,7 +3,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@ namespace partida {
 class Graphic;
 class Image;
 class OpacityGroup;
+template <typename T> class TypeBuilder;
 
 // Plays named states, each a clip of the layout's, on its element and the elements below it.
 // Configured in a layout:

@@ -36,14 +36,14 @@ HeadlessPlatform::HeadlessPlatform(Options options)
     if (options.logToStderr) logger_.AddSink(stderrSink_);
     if (options.sink) logger_.AddSink(*options.sink);
     // The store may log while it opens, so a platform is installed before it is made.
-    platform_ = std::make_unique<Platform>(Platform::Parts{logger_, bootPrefs_, resources_, random_,
-                                                           *analytics_, *appServices_,
-                                                           *remoteConfig_, device_, frames_});
+    platform_ = std::make_unique<Platform>(
+        Platform::Parts{logger_, bootPrefs_, resources_, random_, *analytics_, *appServices_,
+                        *remoteConfig_, device_, frames_, audio_});
     scope_ = std::make_unique<Platform::Scope>(*platform_);
     prefs_ = MakePrefs(options);
-    auto ready = std::make_unique<Platform>(Platform::Parts{logger_, *prefs_, resources_, random_,
-                                                            *analytics_, *appServices_,
-                                                            *remoteConfig_, device_, frames_});
+    auto ready = std::make_unique<Platform>(
+        Platform::Parts{logger_, *prefs_, resources_, random_, *analytics_, *appServices_,
+                        *remoteConfig_, device_, frames_, audio_});
     scope_.reset();
     platform_ = std::move(ready);
     scope_ = std::make_unique<Platform::Scope>(*platform_);

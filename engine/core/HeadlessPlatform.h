@@ -11,6 +11,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AppServices.h"
 #include "engine/services/HeadlessDevice.h"
+#include "engine/services/RecordingAudio.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -64,6 +65,7 @@ class HeadlessPlatform {
     AnalyticsService& Analytics() { return *analytics_; }
     RemoteConfig& Config() { return *remoteConfig_; }
     HeadlessDevice& Device() { return device_; }
+    RecordingAudio& Audio() { return audio_; }
     FrameLoop& Frames() { return frames_; }
     Scheduler& Tasks() { return scheduler_; }
 
@@ -81,6 +83,7 @@ class HeadlessPlatform {
     std::unique_ptr<AppServices> appServices_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
     HeadlessDevice device_;
+    RecordingAudio audio_;
     Scheduler scheduler_;
     FrameLoop frames_;
     std::unique_ptr<Platform> platform_;

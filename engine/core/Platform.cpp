@@ -1,8 +1,7 @@
 #include "engine/core/Platform.h"
 
+#include "engine/core/Verify.h"
 #include "engine/frame/FrameLoop.h"
-
-#include <cassert>
 
 namespace partida {
 
@@ -17,7 +16,7 @@ Platform::Scope::~Scope() {
 }
 
 Platform& Platform::Current() {
-    assert(current_ && "no platform installed");
+    PARTIDA_VERIFY(current_, "Platform::Current() with no platform installed");
     return *current_;
 }
 

@@ -7,6 +7,7 @@ class PreferenceStore;
 class ResourceStore;
 class Random;
 class AnalyticsService;
+class AudioService;
 class AppServices;
 class RemoteConfig;
 class DeviceServices;
@@ -28,6 +29,7 @@ class Platform {
         RemoteConfig& remoteConfig;
         DeviceServices& device;
         FrameLoop& frames;
+        AudioService& audio;
     };
 
     // Installs a platform until it goes out of scope, restoring the previous one.
@@ -57,6 +59,7 @@ class Platform {
     RemoteConfig& Config() { return parts_.remoteConfig; }
     DeviceServices& Device() { return parts_.device; }
     FrameLoop& Frames() { return parts_.frames; }
+    AudioService& Audio() { return parts_.audio; }
     Scheduler& Tasks();
 
   private:

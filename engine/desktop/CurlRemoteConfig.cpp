@@ -5,8 +5,8 @@
 #include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fstream>
-#include <mutex>
 
 namespace partida {
 
@@ -34,28 +34,83 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl, loaded at run time by the first fetch that has an address, on its worker: a start-up
+// without one never maps the HTTP stack and its TLS libraries, and one with it does not wait
+// for them. Loaded once for the run and never unloaded (TLS libraries do not like it).
+struct CurlApi {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_add_handle) multiAdd = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    std::string error;
+
+    template <typename Function> bool Bind(void* library, const char* name, Function& out) {
+        out = reinterpret_cast<Function>(dlsym(library, name));
+        if (!out && error.empty()) error = std::string("libcurl lacks ") + name;
+        return out != nullptr;
+    }
+
+    static const CurlApi& Get() {
+        static const CurlApi api = Load();
+        return api;
+    }
+
+    bool Ready() const { return error.empty(); }
+
+  private:
+    static CurlApi Load() {
+        CurlApi api;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            api.error = why ? why : "libcurl.so.4 could not be loaded";
+            return api;
+        }
+        const bool bound = api.Bind(library, "curl_global_init", api.globalInit) &&
+                           api.Bind(library, "curl_easy_init", api.easyInit) &&
+                           api.Bind(library, "curl_easy_setopt", api.easySetopt) &&
+                           api.Bind(library, "curl_easy_getinfo", api.easyGetinfo) &&
+                           api.Bind(library, "curl_easy_cleanup", api.easyCleanup) &&
+                           api.Bind(library, "curl_easy_strerror", api.easyStrerror) &&
+                           api.Bind(library, "curl_multi_init", api.multiInit) &&
+                           api.Bind(library, "curl_multi_add_handle", api.multiAdd) &&
+                           api.Bind(library, "curl_multi_perform", api.multiPerform) &&
+                           api.Bind(library, "curl_multi_poll", api.multiPoll) &&
+                           api.Bind(library, "curl_multi_info_read", api.multiInfoRead) &&
+                           api.Bind(library, "curl_multi_remove_handle", api.multiRemove) &&
+                           api.Bind(library, "curl_multi_cleanup", api.multiCleanup);
+        if (bound && api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            api.error = "libcurl could not start";
+        return api;
+    }
+};
 
 // Runs one transfer to its end or until `abandon` is set; the transfer's own result.
-CURLcode Perform(CURL* easy, const std::atomic<bool>& abandon) {
-    CURLM* multi = curl_multi_init();
+CURLcode Perform(const CurlApi& curl, CURL* easy, const std::atomic<bool>& abandon) {
+    CURLM* multi = curl.multiInit();
     if (!multi) return CURLE_OUT_OF_MEMORY;
-    curl_multi_add_handle(multi, easy);
+    curl.multiAdd(multi, easy);
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
     while (running > 0 && !abandon) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-        if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        if (curl.multiPerform(multi, &running) != CURLM_OK) break;
+        if (running > 0) curl.multiPoll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = curl.multiInfoRead(multi, &left)) {
         if (message->msg == CURLMSG_DONE) result = message->data.result;
     }
-    curl_multi_remove_handle(multi, easy);
-    curl_multi_cleanup(multi);
+    curl.multiRemove(multi, easy);
+    curl.multiCleanup(multi);
     return result;
 }
 
@@ -63,9 +118,7 @@ CURLcode Perform(CURL* easy, const std::atomic<bool>& abandon) {
 
 CurlRemoteConfig::CurlRemoteConfig(Options options)
     : HttpRemoteConfig({options.timeout, options.maxBytes}), options_(std::move(options)),
-      self_(std::make_shared<CurlRemoteConfig*>(this)) {
-    InitCurlOnce();
-}
+      self_(std::make_shared<CurlRemoteConfig*>(this)) {}
 
 CurlRemoteConfig::~CurlRemoteConfig() {
     StopWorker();
@@ -97,32 +150,38 @@ void CurlRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& 
 
 CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     Answer answer;
-    CURL* curl = curl_easy_init();
+    const CurlApi& api = CurlApi::Get();
+    if (!api.Ready()) {
+        answer.reason = "no HTTP client: " + api.error;
+        return answer;
+    }
+    CURL* curl = api.easyInit();
     if (!curl) {
         answer.reason = "no HTTP client";
         return answer;
     }
     Transfer transfer;
     transfer.limit = options_.maxBytes;
-    curl_easy_setopt(curl, CURLOPT_URL, options_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    const CURLcode result = Perform(curl, abandon_);
+    const auto set = api.easySetopt;
+    set(curl, CURLOPT_URL, options_.url.c_str());
+    set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    set(curl, CURLOPT_MAXREDIRS, 3L);
+    set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_WRITEFUNCTION, Collect);
+    set(curl, CURLOPT_WRITEDATA, &transfer);
+    const CURLcode result = Perform(api, curl, abandon_);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.easyCleanup(curl);
     if (transfer.tooLarge) {
         answer.reason = TooLargeReason();
     } else if (result != CURLE_OK) {
-        answer.reason = curl_easy_strerror(result);
+        answer.reason = api.easyStrerror(result);
     } else if (status != 200) {
         answer.reason = "HTTP status " + std::to_string(status);
     } else {

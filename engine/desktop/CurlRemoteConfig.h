@@ -12,7 +12,8 @@
 
 namespace partida {
 
-// The remote configuration read with libcurl on a worker thread, cached in a file (see
+// The remote configuration read with libcurl on a worker thread (libcurl is loaded there by the
+// first fetch with an address, so the program does not link it), cached in a file (see
 // HttpRemoteConfig). Certificates are verified. The answer is handled on the main thread, at
 // the frame the frame loop's completions deliver it; a request still in flight when this object
 // goes is abandoned at once.

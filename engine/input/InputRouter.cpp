@@ -1,5 +1,6 @@
 #include "engine/input/InputRouter.h"
 
+#include "engine/input/BackReceiver.h"
 #include "engine/input/ClickReceiver.h"
 #include "engine/input/DragReceiver.h"
 #include "engine/input/TextReceiver.h"
@@ -56,6 +57,31 @@ Element* Hit(Element& element, Vec2 world) {
 }
 
 } // namespace
+
+// Topmost first: what is drawn later (later children, and children over their parent) comes
+// before what it covers.
+void InputRouter::CollectBackReceivers(Element& element, std::vector<Target>& out) {
+    if (!element.ActiveInHierarchy()) return;
+    for (std::size_t i = element.ChildCount(); i-- > 0;)
+        CollectBackReceivers(element.Child(i), out);
+    for (std::size_t i = element.ComponentCount(); i-- > 0;) {
+        Component& component = element.ComponentAt(i);
+        if (component.IsLive() && dynamic_cast<BackReceiver*>(&component))
+            out.push_back({Ref<Element>(element), &component});
+    }
+}
+
+bool InputRouter::RouteBack() {
+    std::vector<Target> receivers;
+    CollectBackReceivers(scene_.Root(), receivers);
+    for (const Target& target : receivers) {
+        Component* live = target.Live();
+        if (live && live->GetElement().ActiveInHierarchy() &&
+            dynamic_cast<BackReceiver&>(*live).OnBack())
+            return true;
+    }
+    return false;
+}
 
 Component* InputRouter::Target::Live() const {
     if (!element.Get() || !component || !component->IsLive()) return nullptr;
@@ -132,7 +158,7 @@ void InputRouter::Route(const InputEvent& event) {
         break;
     case InputEvent::Kind::Key:
         if (event.key == Key::Back) {
-            if (backHandler_) backHandler_();
+            if (!RouteBack() && backHandler_) backHandler_();
         } else if (Component* live = focus_.Live()) {
             dynamic_cast<TextReceiver&>(*live).OnKey(event.key);
         }

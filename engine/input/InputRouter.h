@@ -19,7 +19,8 @@ class TextReceiver;
 // that does not block input lets the pointer through its whole subtree. A press goes to the
 // nearest click receiver and the nearest drag receiver up from what it hit: moving more than
 // kDragThreshold from the press starts a drag (and cancels the click); a release without a
-// drag clicks when it is over the same receiver. Typing goes to the focused text receiver.
+// drag clicks when it is over the same receiver. Typing goes to the focused text receiver. The
+// back key goes to the shown back receivers, topmost first, until one takes it.
 class InputRouter {
   public:
     static constexpr float kDragThreshold = 10.0f;
@@ -48,7 +49,7 @@ class InputRouter {
     void Blur();
     Component* Focused() const;
 
-    // What the device's back control does (Key::Back).
+    // What the device's back control does (Key::Back) when no shown back receiver takes it.
     void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
 
   private:
@@ -58,6 +59,8 @@ class InputRouter {
         Component* Live() const;
     };
     template <typename R> static Target Nearest(Element* from);
+    static void CollectBackReceivers(Element& element, std::vector<Target>& out);
+    bool RouteBack();
 
     void Route(const InputEvent& event);
     void Down(Vec2 position);

@@ -1,6 +1,12 @@
 #include "engine/layout/LayoutGroup.h"
 
+#include "engine/layout/HorizontalLayoutGroup.h"
+#include "engine/layout/VerticalLayoutGroup.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace partida {
 
@@ -68,5 +74,48 @@ void LayoutGroup::ArrangeChildren(Element& element) const {
         cursor += along + spacing_;
     }
 }
+
+template <typename T> void LayoutGroup::DescribeGroup(TypeBuilder<T>& type) {
+    type.Custom(
+        "padding",
+        [](T& group, const nlohmann::json& json, BindContext& context) {
+            LayoutGroup& self = group;
+            if (json.is_number()) {
+                const float all = json.get<float>();
+                self.paddingLeft_ = self.paddingRight_ = self.paddingTop_ = self.paddingBottom_ =
+                    all;
+                return true;
+            }
+            const bool four = json.is_array() && json.size() == 4 &&
+                              std::all_of(json.begin(), json.end(), [](const nlohmann::json& item) {
+                                  return item.is_number();
+                              });
+            if (four) {
+                self.paddingLeft_ = json[0].get<float>();
+                self.paddingRight_ = json[1].get<float>();
+                self.paddingTop_ = json[2].get<float>();
+                self.paddingBottom_ = json[3].get<float>();
+                return true;
+            }
+            context.Error("expects a number or [left, right, top, bottom]");
+            return false;
+        },
+        [](const T& original, T& copy, const CopyMap&) {
+            const LayoutGroup& from = original;
+            LayoutGroup& to = copy;
+            to.paddingLeft_ = from.paddingLeft_;
+            to.paddingRight_ = from.paddingRight_;
+            to.paddingTop_ = from.paddingTop_;
+            to.paddingBottom_ = from.paddingBottom_;
+        });
+    type.Field("spacing", &LayoutGroup::spacing_)
+        .Enum("childAlignment", &LayoutGroup::childAlignment_,
+              {{"start", Alignment::Start}, {"center", Alignment::Center}, {"end", Alignment::End}})
+        .Field("controlChildSize", &LayoutGroup::controlChildSize_)
+        .Field("fitContent", &LayoutGroup::fitContent_);
+}
+
+template void LayoutGroup::DescribeGroup(TypeBuilder<HorizontalLayoutGroup>& type);
+template void LayoutGroup::DescribeGroup(TypeBuilder<VerticalLayoutGroup>& type);
 
 } // namespace partida

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipSet.h"
 #include "engine/core/Log.h"
+#include "engine/layout/JsonMember.h"
 #include "engine/scene/BindContext.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +16,7 @@ namespace partida {
 namespace {
 
 using Json = nlohmann::json;
-constexpr int kMaxIncludeDepth = 16;
+using Kind = JsonMember::Kind;
 
 bool ReadVec(const Json& json, Vec2& out) {
     if (json.is_number()) {
@@ -28,26 +29,33 @@ bool ReadVec(const Json& json, Vec2& out) {
     return true;
 }
 
-// The element's place in its file, for messages: "Panel/Title".
-std::string Where(const Element& element) {
+// The element's place in its file, for messages: "Panel/Title", from the file's root `top`.
+std::string Where(const Element& element, const Element* top) {
     std::string where = element.Name();
-    for (const Element* e = element.Parent(); e && e->Parent(); e = e->Parent())
-        where = e->Name() + "/" + where;
+    for (const Element* e = &element; e != top && e->Parent(); e = e->Parent())
+        where = e->Parent()->Name() + "/" + where;
     return where;
 }
 
-void ParseClips(const Json& list, std::string_view path, ClipSet& out) {
-    if (!list.is_object()) {
-        Log::Error("Layout " + std::string(path) + ": \"clips\" is not an object");
-        return;
-    }
-    for (const auto& [name, json] : list.items()) {
-        std::string error;
-        if (auto clip = AnimationClip::FromJson(json, error)) {
-            out.Add(name, std::move(clip));
-        } else {
-            Log::Error("Layout " + std::string(path) + ", clip " + name + ": " + error);
-        }
+std::string Child(const std::string& where, const std::string& name) {
+    return where.empty() ? name : where + "/" + name;
+}
+
+std::string Indexed(const char* list, std::size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+void ParseClips(const Json& document, std::string_view path, ClipSet& out) {
+    std::vector<std::string> problems;
+    const Json* clips = JsonMember::Find(document, "clips", Kind::Object, problems);
+    for (const std::string& problem : problems)
+        Log::Error("Layout " + std::string(path) + ": " + problem);
+    if (!clips) return;
+    for (const auto& [name, json] : clips->items()) {
+        problems.clear();
+        if (auto clip = AnimationClip::FromJson(json, problems)) out.Add(name, std::move(clip));
+        for (const std::string& problem : problems)
+            Log::Error("Layout " + std::string(path) + ", clip " + name + ": " + problem);
     }
 }
 
@@ -100,7 +108,7 @@ class LayoutLoader::Context final : public BindContext {
     void Error(std::string_view message) override {
         const Component& component = *pending_.component;
         const std::string type = component.Type() ? component.Type()->Name() : "component";
-        loader_.Error(*pending_.scope, Where(component.GetElement()),
+        loader_.Error(*pending_.scope, Where(component.GetElement(), pending_.scope->root),
                       type + "." + field_ + " " + std::string(message));
     }
 
@@ -126,7 +134,7 @@ Element* LayoutLoader::Load(std::string_view path, Element& parent) {
 }
 
 std::unique_ptr<Element> LayoutLoader::LoadDetached(std::string_view path) {
-    std::unique_ptr<Element> root = BuildFile(path, 0);
+    std::unique_ptr<Element> root = BuildFile(path);
     if (!root) return nullptr;
     Bind();
     return root;
@@ -151,106 +159,137 @@ std::unique_ptr<ClipSet> LayoutLoader::LoadClips(std::string_view path) {
     const Json* document = ReadDocument(path);
     if (!document) return nullptr;
     auto clips = std::make_unique<ClipSet>();
-    if (document->contains("clips")) ParseClips((*document)["clips"], path, *clips);
+    ParseClips(*document, path, *clips);
     return clips;
 }
 
-std::unique_ptr<Element> LayoutLoader::BuildFile(std::string_view path, int depth) {
-    if (depth > kMaxIncludeDepth) {
-        Log::Error("Layout " + std::string(path) + ": includes nest too deep (a cycle?)");
-        return nullptr;
-    }
+std::unique_ptr<Element> LayoutLoader::BuildFile(std::string_view path) {
     const Json* document = ReadDocument(path);
     if (!document) return nullptr;
-    if (!document->contains("root") || !(*document)["root"].is_object()) {
+    const auto root = document->find("root");
+    if (root == document->end() || !root->is_object()) {
         Log::Error("Layout " + std::string(path) + " has no \"root\" element");
         return nullptr;
     }
     scopes_.push_back(std::make_unique<Scope>());
     Scope& scope = *scopes_.back();
     scope.path = std::string(path);
-    if (document->contains("clips")) ParseClips((*document)["clips"], path, scope.clips);
-    if (document->contains("clipFiles")) {
-        for (const Json& file : (*document)["clipFiles"]) {
+    ParseClips(*document, path, scope.clips);
+    std::vector<std::string> problems;
+    if (const Json* files = JsonMember::Find(*document, "clipFiles", Kind::List, problems)) {
+        for (std::size_t i = 0; i < files->size(); ++i) {
+            const Json& file = (*files)[i];
             const ClipSet* imported =
                 file.is_string() ? scene_.Clips(file.get<std::string>()) : nullptr;
             if (imported) {
                 scope.imported.push_back(imported);
             } else {
-                Log::Error("Layout " + scope.path + ": a clip file could not be read");
+                problems.push_back(Indexed("clipFiles", i) + ": a clip file could not be read");
             }
         }
     }
     for (const auto& [key, value] : document->items()) {
         if (key != "root" && key != "clips" && key != "clipFiles")
-            Log::Error("Layout " + scope.path + ": unknown key \"" + key + "\"");
+            problems.push_back("unknown key \"" + key + "\"");
     }
-    std::unique_ptr<Element> root = BuildElement((*document)["root"], scope, depth);
-    scope.root = root.get();
-    return root;
+    for (const std::string& problem : problems)
+        Log::Error("Layout " + scope.path + ": " + problem);
+    building_.push_back(scope.path);
+    std::unique_ptr<Element> built = BuildElement(*root, scope, "");
+    building_.pop_back();
+    scope.root = built.get();
+    return built;
 }
 
-std::unique_ptr<Element> LayoutLoader::BuildElement(const Json& node, Scope& scope, int depth) {
-    std::unique_ptr<Element> element;
-    if (node.contains("include")) {
-        if (node["include"].is_string())
-            element = BuildFile(node["include"].get<std::string>(), depth + 1);
-        if (!element) {
-            Error(scope, node.value("name", std::string()), "include failed");
-            element = scene_.CreateDetached(node.value("name", std::string("Element")));
-        }
-    } else {
-        element = scene_.CreateDetached(node.value("name", std::string("Element")));
+std::unique_ptr<Element> LayoutLoader::Include(std::string_view path, const Scope& scope,
+                                               const std::string& where) {
+    if (includesStopped_) return nullptr;
+    std::string bound;
+    if (std::find(building_.begin(), building_.end(), path) != building_.end()) {
+        bound = "includes " + std::string(path) + " inside itself";
+    } else if (building_.size() > kMaxIncludeDepth) {
+        bound = "includes nest more than " + std::to_string(kMaxIncludeDepth) + " files deep";
+    } else if (includes_ >= kMaxIncludes) {
+        bound = "has more than " + std::to_string(kMaxIncludes) + " includes in one load";
     }
+    if (!bound.empty()) {
+        includesStopped_ = true;
+        Error(scope, where, bound + "; no more includes are built");
+        return nullptr;
+    }
+    ++includes_;
+    std::unique_ptr<Element> element = BuildFile(path);
+    if (!element) Error(scope, where, "include failed");
+    return element;
+}
+
+std::unique_ptr<Element> LayoutLoader::BuildElement(const Json& node, Scope& scope,
+                                                    const std::string& parent) {
+    std::vector<std::string> problems;
+    const Json* include = JsonMember::Find(node, "include", Kind::Text, problems);
+    const Json* name = JsonMember::Find(node, "name", Kind::Text, problems);
+    const Json* active = JsonMember::Find(node, "active", Kind::Flag, problems);
+    const Json* rect = JsonMember::Find(node, "rect", Kind::Object, problems);
+    const Json* components = JsonMember::Find(node, "components", Kind::List, problems);
+    const Json* children = JsonMember::Find(node, "children", Kind::List, problems);
     for (const auto& [key, value] : node.items()) {
-        if (key == "name") {
-            if (value.is_string()) element->SetName(value.get<std::string>());
-        } else if (key == "active") {
-            if (value.is_boolean()) {
-                element->SetActive(value.get<bool>());
-            } else {
-                Error(scope, Where(*element), "\"active\" is true or false");
-            }
-        } else if (key == "rect") {
-            ReadRect(value, *element, scope);
-        } else if (key != "components" && key != "children" && key != "include") {
-            Error(scope, Where(*element), "unknown key \"" + key + "\"");
-        }
+        static const char* known[] = {"include", "name",       "active",
+                                      "rect",    "components", "children"};
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            problems.push_back("unknown key \"" + key + "\"");
     }
-    if (node.contains("components")) {
-        for (const Json& entry : node["components"]) {
-            const std::string type = entry.is_object() ? entry.value("type", std::string()) : "";
-            const TypeInfo* info = scene_.Registry().Find(type);
-            if (!info) {
-                Error(scope, Where(*element), "unknown component type \"" + type + "\"");
-                continue;
-            }
-            Component& component = element->AddComponent(info->Create());
-            pending_.push_back({&component, &entry, &scope});
-        }
-    }
-    if (node.contains("children")) {
-        for (const Json& child : node["children"]) {
+
+    const std::string named = name ? name->get<std::string>() : std::string("Element");
+    std::unique_ptr<Element> element;
+    if (include)
+        element = Include(include->get_ref<const std::string&>(), scope, Child(parent, named));
+    if (!element) element = scene_.CreateDetached(named);
+    if (name) element->SetName(named);
+    const std::string where = Child(parent, element->Name());
+    for (const std::string& problem : problems)
+        Error(scope, where, problem);
+
+    if (active) element->SetActive(active->get<bool>());
+    if (rect) ReadRect(*rect, *element, scope, where);
+    if (components) AddComponents(*components, *element, scope, where);
+    if (children) {
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            const Json& child = (*children)[i];
             if (!child.is_object()) {
-                Error(scope, Where(*element), "a child is not an object");
+                Error(scope, where, Indexed("children", i) + " is not an object; it is left out");
                 continue;
             }
-            if (std::unique_ptr<Element> built = BuildElement(child, scope, depth))
-                scene_.Attach(std::move(built), *element);
+            scene_.Attach(BuildElement(child, scope, where), *element);
         }
     }
     return element;
 }
 
-void LayoutLoader::ReadRect(const Json& rect, Element& element, const Scope& scope) {
-    if (!rect.is_object()) {
-        Error(scope, Where(element), "\"rect\" is an object");
-        return;
+void LayoutLoader::AddComponents(const Json& list, Element& element, Scope& scope,
+                                 const std::string& where) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (type == entry.end() || !type->is_string()) {
+            Error(scope, where, Indexed("components", i) + " has no \"type\" text; it is left out");
+            continue;
+        }
+        const TypeInfo* info = scene_.Registry().Find(type->get_ref<const std::string&>());
+        if (!info) {
+            Error(scope, where, "unknown component type \"" + type->get<std::string>() + "\"");
+            continue;
+        }
+        Component& component = element.AddComponent(info->Create());
+        pending_.push_back({&component, &entry, &scope});
     }
+}
+
+void LayoutLoader::ReadRect(const Json& rect, Element& element, const Scope& scope,
+                            const std::string& where) {
     RectTransform& t = element.Transform();
     auto vec = [&](const char* key, Vec2& out) {
         if (rect.contains(key) && !ReadVec(rect[key], out))
-            Error(scope, Where(element), std::string("rect.") + key + " expects [x, y]");
+            Error(scope, where, std::string("rect.") + key + " expects [x, y]");
     };
     if (rect.contains("anchors")) {
         const Json& anchors = rect["anchors"];
@@ -263,7 +302,7 @@ void LayoutLoader::ReadRect(const Json& rect, Element& element, const Scope& sco
             t.anchorMin = {anchors[0].get<float>(), anchors[1].get<float>()};
             t.anchorMax = {anchors[2].get<float>(), anchors[3].get<float>()};
         } else {
-            Error(scope, Where(element), "rect.anchors expects [x0, y0, x1, y1] or \"stretch\"");
+            Error(scope, where, "rect.anchors expects [x0, y0, x1, y1] or \"stretch\"");
         }
     }
     vec("anchorMin", t.anchorMin);
@@ -276,14 +315,14 @@ void LayoutLoader::ReadRect(const Json& rect, Element& element, const Scope& sco
         if (rect["rotation"].is_number()) {
             t.rotation = rect["rotation"].get<float>();
         } else {
-            Error(scope, Where(element), "rect.rotation expects degrees");
+            Error(scope, where, "rect.rotation expects degrees");
         }
     }
     for (const auto& [key, value] : rect.items()) {
         static const char* known[] = {"anchors", "anchorMin", "anchorMax", "pivot",
                                       "pos",     "size",      "scale",     "rotation"};
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            Error(scope, Where(element), "unknown rect key \"" + key + "\"");
+            Error(scope, where, "unknown rect key \"" + key + "\"");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -25,10 +26,19 @@ class Scene;
 // or {"include": "Layout/Other", ...} to build another file's root here (the other keys then
 // override or add to it). Component fields are bound after the whole file is built, so
 // references may point forward; references are paths (see BindContext). Components are
-// created in file order, which is the order of their creation steps. Every problem is an
-// error line naming the file and element; the rest of the file still loads.
+// created in file order, which is the order of their creation steps. Every problem, a
+// member of the wrong JSON type among them, is an error line naming the file and element; the
+// member keeps its default, a component or child that does not fit is left out, and the rest
+// of the file still loads.
+//
+// Includes are bounded per load (each Load, LoadDetached): at most kMaxIncludeDepth files
+// inside one another, kMaxIncludes in all, and never a file inside itself. The first include
+// past a bound is one error line, and the load builds no include after it.
 class LayoutLoader {
   public:
+    static constexpr std::size_t kMaxIncludeDepth = 8;
+    static constexpr int kMaxIncludes = 256;
+
     explicit LayoutLoader(Scene& scene);
     ~LayoutLoader();
 
@@ -48,9 +58,16 @@ class LayoutLoader {
     };
     class Context;
 
-    std::unique_ptr<Element> BuildFile(std::string_view path, int depth);
-    std::unique_ptr<Element> BuildElement(const nlohmann::json& node, Scope& scope, int depth);
-    void ReadRect(const nlohmann::json& rect, Element& element, const Scope& scope);
+    std::unique_ptr<Element> BuildFile(std::string_view path);
+    // `parent` is the place of the element's parent in its file, for messages: "Panel/Title".
+    std::unique_ptr<Element> BuildElement(const nlohmann::json& node, Scope& scope,
+                                          const std::string& parent);
+    std::unique_ptr<Element> Include(std::string_view path, const Scope& scope,
+                                     const std::string& where);
+    void AddComponents(const nlohmann::json& list, Element& element, Scope& scope,
+                       const std::string& where);
+    void ReadRect(const nlohmann::json& rect, Element& element, const Scope& scope,
+                  const std::string& where);
     void Bind();
     const nlohmann::json* ReadDocument(std::string_view path);
     void Error(const Scope& scope, const std::string& where, const std::string& message) const;
@@ -59,6 +76,9 @@ class LayoutLoader {
     std::vector<std::unique_ptr<nlohmann::json>> documents_;
     std::vector<std::unique_ptr<Scope>> scopes_;
     std::vector<Pending> pending_;
+    std::vector<std::string> building_; // the files being built, each inside the one before
+    int includes_ = 0;
+    bool includesStopped_ = false;
 };
 
 } // namespace partida

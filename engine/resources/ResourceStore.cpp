@@ -56,9 +56,15 @@ ResourceStore::ResourceStore(fs::path root) : root_(std::move(root)) {}
 
 fs::path ResourceStore::FindRoot(const fs::path& programPath) {
     std::error_code error;
-    const fs::path program = fs::weakly_canonical(programPath, error);
-    const fs::path beside = program.parent_path() / "resources";
-    if (fs::is_directory(beside, error)) return beside;
+    // The program's own file, wherever it was started from (argv[0] may be a bare name).
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) program = fs::weakly_canonical(programPath, error);
+    const fs::path folder = program.parent_path();
+    // In a build tree, then in an installed prefix (bin/ beside share/partida/).
+    for (const fs::path& candidate :
+         {folder / "resources", folder.parent_path() / "share" / "partida" / "resources"}) {
+        if (fs::is_directory(candidate, error)) return candidate;
+    }
     return fs::path(PARTIDA_SOURCE_RESOURCES);
 }
 

@@ -22,8 +22,9 @@ class ResourceStore {
   public:
     explicit ResourceStore(std::filesystem::path root);
 
-    // The content folder for a program at `programPath`: "resources" next to it, else the
-    // source tree's folder the program was built from.
+    // The content folder of the running program (`programPath` when its own file cannot be
+    // found): "resources" next to it (a build tree), else "../share/partida/resources" (an
+    // installed prefix), else the source tree's folder the program was built from.
     static std::filesystem::path FindRoot(const std::filesystem::path& programPath);
 
     const std::filesystem::path& Root() const { return root_; }

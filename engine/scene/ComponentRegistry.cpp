@@ -23,4 +23,11 @@ const TypeInfo* ComponentRegistry::Find(std::type_index type) const {
     return found == byType_.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> ComponentRegistry::Types() const {
+    std::vector<const TypeInfo*> types;
+    for (const auto& type : types_)
+        types.push_back(type.get());
+    return types;
+}
+
 } // namespace partida

@@ -32,6 +32,8 @@ class ComponentRegistry {
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     template <typename T> const TypeInfo* Find() const { return Find(typeid(T)); }
+    // Every registered type, in the order added.
+    std::vector<const TypeInfo*> Types() const;
 
   private:
     // The existing type when the name is taken (and false).

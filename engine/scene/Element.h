@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Verify.h"
 #include "engine/layout/RectTransform.h"
 #include "engine/scene/Component.h"
 
@@ -29,7 +30,13 @@ class Element {
     Scene& GetScene() const { return *scene_; }
 
     std::size_t ChildCount() const { return children_.size(); }
-    Element& Child(std::size_t index) const { return *children_[index]; }
+    // `index` < ChildCount().
+    Element& Child(std::size_t index) const {
+        PARTIDA_VERIFY(index < children_.size(), "Child(" + std::to_string(index) + ") of " +
+                                                     std::to_string(children_.size()) +
+                                                     " children");
+        return *children_[index];
+    }
     // The first child of that name, or nullptr.
     Element* FindChild(std::string_view name) const;
     // A path from here: names joined by "/", ".." for the parent, "." for this element, and
@@ -69,7 +76,13 @@ class Element {
     template <typename T, typename... Args> T& AddComponent(Args&&... args);
     Component& AddComponent(std::unique_ptr<Component> component);
     std::size_t ComponentCount() const { return components_.size(); }
-    Component& ComponentAt(std::size_t index) const { return *components_[index]; }
+    // `index` < ComponentCount().
+    Component& ComponentAt(std::size_t index) const {
+        PARTIDA_VERIFY(index < components_.size(),
+                       "ComponentAt(" + std::to_string(index) + ") of " +
+                           std::to_string(components_.size()) + " components");
+        return *components_[index];
+    }
     // Union of the components' roles (Component::Role).
     std::uint8_t Roles() const { return roles_; }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/layout/HexColor.h"
 #include "engine/layout/Vec2.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Argument.h"
 #include "engine/scene/BindContext.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/CopyMap.h"
+#include "engine/scene/FieldJson.h"
 #include "engine/scene/Ref.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,7 +18,8 @@
 namespace partida {
 
 // How a configured field of type V is read from a layout's JSON and copied into a template's
-// copy. Read reports a value that does not fit through the context and returns false.
+// copy. Read reports a value that does not fit through the context and returns false. The
+// readers that look into the JSON are defined in FieldCodec.cpp and FieldJson.cpp.
 template <typename V> struct FieldCodec;
 
 template <typename V> struct PlainCopy {
@@ -26,108 +27,49 @@ template <typename V> struct PlainCopy {
 };
 
 template <> struct FieldCodec<float> : PlainCopy<float> {
-    static bool Read(const nlohmann::json& json, float& value, BindContext& context) {
-        if (!json.is_number()) {
-            context.Error("expects a number");
-            return false;
-        }
-        value = json.get<float>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, float& value, BindContext& context);
 };
 
 template <> struct FieldCodec<int> : PlainCopy<int> {
-    static bool Read(const nlohmann::json& json, int& value, BindContext& context) {
-        if (!json.is_number_integer()) {
-            context.Error("expects a whole number");
-            return false;
-        }
-        value = json.get<int>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, int& value, BindContext& context);
 };
 
 template <> struct FieldCodec<bool> : PlainCopy<bool> {
-    static bool Read(const nlohmann::json& json, bool& value, BindContext& context) {
-        if (!json.is_boolean()) {
-            context.Error("expects true or false");
-            return false;
-        }
-        value = json.get<bool>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, bool& value, BindContext& context);
 };
 
 template <> struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static bool Read(const nlohmann::json& json, std::string& value, BindContext& context) {
-        if (!json.is_string()) {
-            context.Error("expects a text");
-            return false;
-        }
-        value = json.get<std::string>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, std::string& value, BindContext& context);
 };
 
+// "#RRGGBB" or "#RRGGBBAA".
 template <> struct FieldCodec<Color> : PlainCopy<Color> {
-    static bool Read(const nlohmann::json& json, Color& value, BindContext& context) {
-        const auto parsed =
-            json.is_string() ? HexColor::Parse(json.get<std::string>()) : std::nullopt;
-        if (!parsed) {
-            context.Error("expects a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-            return false;
-        }
-        value = *parsed;
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, Color& value, BindContext& context);
 };
 
+// [x, y].
 template <> struct FieldCodec<Vec2> : PlainCopy<Vec2> {
-    static bool Read(const nlohmann::json& json, Vec2& value, BindContext& context) {
-        if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
-            context.Error("expects two numbers [x, y]");
-            return false;
-        }
-        value = {json[0].get<float>(), json[1].get<float>()};
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, Vec2& value, BindContext& context);
 };
 
+// A picture's path; null for none.
 template <> struct FieldCodec<PicturePtr> : PlainCopy<PicturePtr> {
-    static bool Read(const nlohmann::json& json, PicturePtr& value, BindContext& context) {
-        if (json.is_null()) {
-            value.reset();
-            return true;
-        }
-        if (!json.is_string()) {
-            context.Error("expects a picture path");
-            return false;
-        }
-        value = context.LoadPicture(json.get<std::string>());
-        return value != nullptr;
-    }
+    static bool Read(const nlohmann::json& json, PicturePtr& value, BindContext& context);
 };
 
-// A reference by path; for a component type, the first component of that type on the element.
+// A reference by path (null for none); for a component type, the first component of that type
+// on the element.
 template <typename T> struct FieldCodec<Ref<T>> {
     static bool Read(const nlohmann::json& json, Ref<T>& value, BindContext& context) {
-        if (json.is_null()) {
-            value = {};
-            return true;
-        }
-        if (!json.is_string()) {
-            context.Error("expects an element path");
-            return false;
-        }
-        Element* element = context.ResolveElement(json.get<std::string>());
-        if (!element) return false;
+        Element* element = nullptr;
+        std::string path;
+        if (!FieldJson::ReadElement(json, element, path, context)) return false;
         if constexpr (std::is_same_v<T, Element>) {
             value = Ref<T>(element);
         } else {
-            T* component = element->GetComponent<T>();
-            if (!component) {
-                context.Error("names " + json.get<std::string>() +
-                              ", which has no component of the type wanted");
+            T* component = element ? element->GetComponent<T>() : nullptr;
+            if (element && !component) {
+                context.Error("names " + path + ", which has no component of the type wanted");
                 return false;
             }
             value = Ref<T>(component);
@@ -141,20 +83,18 @@ template <typename T> struct FieldCodec<Ref<T>> {
 
 template <typename V> struct FieldCodec<std::vector<V>> {
     static bool Read(const nlohmann::json& json, std::vector<V>& value, BindContext& context) {
-        if (!json.is_array()) {
-            context.Error("expects a list");
-            return false;
-        }
-        value.clear();
+        std::vector<V> read;
         bool ok = true;
-        for (const nlohmann::json& item : json) {
-            V read{};
-            if (FieldCodec<V>::Read(item, read, context)) {
-                value.push_back(std::move(read));
+        const bool list = FieldJson::ReadList(json, context, [&](const nlohmann::json& item) {
+            V one{};
+            if (FieldCodec<V>::Read(item, one, context)) {
+                read.push_back(std::move(one));
             } else {
                 ok = false;
             }
-        }
+        });
+        if (!list) return false;
+        value = std::move(read);
         return ok;
     }
     static void Copy(const std::vector<V>& original, std::vector<V>& copy, const CopyMap& map) {
@@ -166,26 +106,7 @@ template <typename V> struct FieldCodec<std::vector<V>> {
 
 // null, a number, a flag, a text, or {"element": "path"}.
 template <> struct FieldCodec<Argument> {
-    static bool Read(const nlohmann::json& json, Argument& value, BindContext& context) {
-        if (json.is_null()) {
-            value = {};
-        } else if (json.is_boolean()) {
-            value = Argument::Bool(json.get<bool>());
-        } else if (json.is_number()) {
-            value = Argument::Number(json.get<double>());
-        } else if (json.is_string()) {
-            value = Argument::Text(json.get<std::string>());
-        } else if (json.is_object() && json.contains("element") && json["element"].is_string()) {
-            Element* element = context.ResolveElement(json["element"].get<std::string>());
-            if (!element) return false;
-            value = Argument::ElementRef(*element);
-        } else {
-            context.Error(
-                "expects an argument: null, a number, true/false, a text or {\"element\": path}");
-            return false;
-        }
-        return true;
-    }
+    static bool Read(const nlohmann::json& json, Argument& value, BindContext& context);
     static void Copy(const Argument& original, Argument& copy, const CopyMap& map) {
         Element* element = original.AsElement();
         Element* mapped = element ? map.Find(element) : nullptr;
@@ -195,37 +116,7 @@ template <> struct FieldCodec<Argument> {
 
 // [{"target": path, "call": operation, "arg": argument, "component": type}, ...]
 template <> struct FieldCodec<CallList> {
-    static bool Read(const nlohmann::json& json, CallList& value, BindContext& context) {
-        if (!json.is_array()) {
-            context.Error("expects a list of calls");
-            return false;
-        }
-        value.Clear();
-        bool ok = true;
-        for (const nlohmann::json& item : json) {
-            if (!item.is_object() || !item.contains("call") || !item["call"].is_string()) {
-                context.Error("has a call without \"call\": operation name");
-                ok = false;
-                continue;
-            }
-            CallList::Call call;
-            call.operation = item["call"].get<std::string>();
-            const std::string target = item.value("target", std::string("."));
-            call.target = Ref<Element>(context.ResolveElement(target));
-            if (!call.target) {
-                ok = false;
-                continue;
-            }
-            call.component = item.value("component", std::string());
-            if (item.contains("arg") &&
-                !FieldCodec<Argument>::Read(item["arg"], call.argument, context)) {
-                ok = false;
-                continue;
-            }
-            value.Add(std::move(call));
-        }
-        return ok;
-    }
+    static bool Read(const nlohmann::json& json, CallList& value, BindContext& context);
     static void Copy(const CallList& original, CallList& copy, const CopyMap& map) {
         copy = original;
         for (CallList::Call& call : copy.MutableCalls()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Verify.h"
 #include "engine/scene/Element.h"
 
 #include <memory>
@@ -18,8 +19,13 @@ template <typename T> class Ref {
     Ref(T& target) : Ref(&target) {} // NOLINT
 
     T* Get() const { return life_.expired() ? nullptr : target_; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reading through an empty Ref is a programming error: test it (or use Get()) first.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* target = Get();
+        PARTIDA_VERIFY(target, "a Ref read while empty (never set, or its element destroyed)");
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

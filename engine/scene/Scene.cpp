@@ -110,7 +110,14 @@ Element* Scene::LoadLayout(std::string_view path, Element& parent) {
 Element* Scene::Template(std::string_view path) {
     if (const auto found = templates_.find(path); found != templates_.end())
         return found->second.get();
+    if (std::find(templatesLoading_.begin(), templatesLoading_.end(), path) !=
+        templatesLoading_.end()) {
+        Log::Error("Template " + std::string(path) + " is named by itself while it loads");
+        return nullptr;
+    }
+    templatesLoading_.emplace_back(path);
     std::unique_ptr<Element> loaded = LayoutLoader(*this).LoadDetached(path);
+    templatesLoading_.pop_back();
     Element* kept = loaded.get();
     if (loaded) templates_.emplace(std::string(path), std::move(loaded));
     return kept;

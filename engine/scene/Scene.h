@@ -21,6 +21,7 @@ class FrameLoop;
 class InputRouter;
 class ResourceStore;
 class Scheduler;
+class TextMeasurer;
 
 // The single scene: a tree of elements under a root canvas of 1080 x 1920 reference units,
 // and the frame stages that run it. Added to the frame loop for its lifetime:
@@ -60,6 +61,7 @@ class Scene final : public FrameListener {
     // the file cannot be read.
     Element* LoadLayout(std::string_view path, Element& parent);
     // A layout file kept as a template for Instantiate (never shown itself), read once.
+    // nullptr, with an error line, when it cannot be read or names itself while it loads.
     Element* Template(std::string_view path);
     // The clips of a clip file, read once; nullptr when it cannot be read.
     const ClipSet* Clips(std::string_view path);
@@ -75,6 +77,10 @@ class Scene final : public FrameListener {
     // The window's drawable size in pixels; the canvas is scaled to fit it. Set by backends.
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // How text comes out when drawn, where a backend that draws text has installed it; it must
+    // outlive the scene or be taken away first.
+    TextMeasurer* Measurer() const { return measurer_; }
+    void SetMeasurer(TextMeasurer* measurer) { measurer_ = measurer; }
     // Something may change on screen without input: a task runs, an animation plays, a press
     // or first-frame step is pending. The desktop program sleeps while this is false.
     bool IsMoving() const;
@@ -110,8 +116,10 @@ class Scene final : public FrameListener {
     std::vector<Component*> frameList_;
     std::vector<std::unique_ptr<Element>> graveyard_;
     std::map<std::string, std::unique_ptr<Element>, std::less<>> templates_;
+    std::vector<std::string> templatesLoading_;
     std::map<std::string, std::unique_ptr<ClipSet>, std::less<>> clipFiles_;
     Vec2 screenSize_ = kCanvasSize;
+    TextMeasurer* measurer_ = nullptr;
     bool dirty_ = true;
     bool animating_ = false;
 };

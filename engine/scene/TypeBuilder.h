@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldJson.h"
 #include "engine/scene/TypeInfo.h"
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,18 +42,16 @@ template <typename T> class TypeBuilder {
     TypeBuilder& Enum(std::string name, E C::*member,
                       std::vector<std::pair<std::string, E>> names) {
         static_assert(std::is_base_of_v<C, T> && std::is_enum_v<E>);
+        std::vector<std::pair<std::string, int>> numbered;
+        for (auto& [text, value] : names)
+            numbered.emplace_back(std::move(text), static_cast<int>(value));
         info_.AddField(
             {std::move(name),
-             [member, names](Component& c, const nlohmann::json& json, BindContext& context) {
-                 for (const auto& [text, value] : names) {
-                     if ((json.is_string() && json.get<std::string>() == text) ||
-                         (json.is_number_integer() && json.get<int>() == static_cast<int>(value))) {
-                         Self(c).*member = value;
-                         return true;
-                     }
-                 }
-                 context.Error("expects one of its named values");
-                 return false;
+             [member, numbered](Component& c, const nlohmann::json& json, BindContext& context) {
+                 int value = 0;
+                 if (!FieldJson::ReadEnum(json, numbered, value, context)) return false;
+                 Self(c).*member = static_cast<E>(value);
+                 return true;
              },
              [member](const Component& original, Component& copy, const CopyMap&) {
                  Self(copy).*member = Self(original).*member;

@@ -3,6 +3,7 @@
 #include "engine/services/SafeAreaRect.h"
 #include "engine/services/ScreenOrientation.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,12 @@ class DeviceServices {
 
     virtual ~DeviceServices() = default;
 
-    // Hands the link to the system; never through a shell. The outcome is not reported.
-    virtual void OpenUrl(std::string_view url) = 0;
+    // Whether a link reached something that opens it.
+    using LinkOutcome = std::function<void(bool opened)>;
+
+    // Hands the link to the system, never through a shell. `outcome` (may be empty) hears on
+    // the main thread, at the start of a later frame, whether the link could be opened.
+    virtual void OpenUrl(std::string_view url, LinkOutcome outcome) = 0;
     virtual std::string AppVersion() const = 0;
     virtual std::string PackageIdentifier() const { return kPackageIdentifier; }
     virtual void Vibrate() = 0;

@@ -8,12 +8,13 @@
 namespace partida {
 
 // A device without a screen or a system to hand links to: links and vibrations are logged and
-// counted, the safe area and orientation are whatever was set.
+// counted, a link is reported as not opened (unless told to open them), the safe area and
+// orientation are whatever was set.
 class HeadlessDevice final : public DeviceServices {
   public:
     HeadlessDevice();
 
-    void OpenUrl(std::string_view url) override;
+    void OpenUrl(std::string_view url, LinkOutcome outcome) override;
     std::string AppVersion() const override { return version_; }
     void Vibrate() override { ++vibrations_; }
     SafeAreaRect SafeArea() const override { return safeArea_; }
@@ -24,6 +25,7 @@ class HeadlessDevice final : public DeviceServices {
     void SetAppVersion(std::string version) { version_ = std::move(version); }
     void SetSafeArea(SafeAreaRect area) { safeArea_ = area; }
     void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+    void SetOpensLinks(bool opens) { opensLinks_ = opens; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     int Vibrations() const { return vibrations_; }
 
@@ -33,6 +35,7 @@ class HeadlessDevice final : public DeviceServices {
     ScreenOrientation orientation_ = ScreenOrientation::Portrait;
     std::vector<std::string> openedUrls_;
     int vibrations_ = 0;
+    bool opensLinks_ = false;
 };
 
 } // namespace partida

@@ -1,6 +1,9 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Platform.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/services/AudioService.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {
@@ -20,11 +23,13 @@ bool Button::AcceptsClicks() const {
 }
 
 void Button::OnClick(const PointerData&) {
+    if (Platform* platform = Platform::TryCurrent()) platform->Audio().Play(sound_);
     Click();
 }
 
 void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("interactable", &Button::interactable_)
+        .Field("sound", &Button::sound_)
         .Field("onClick", &Button::onClick_)
         .Operation("SetInteractable", &Button::SetInteractable)
         .Operation("Click", &Button::Click);

@@ -3,12 +3,14 @@
 #include "engine/input/ClickReceiver.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // Clickable: a press and a release inside it. The layout's configured calls (onClick) run
 // first, then the handlers added in code, in the order added. Clicks are ignored while it is
@@ -31,6 +33,8 @@ class Button : public Component, public ClickReceiver {
 
   private:
     bool interactable_ = true;
+    // Played when a pointer clicks it ("" for none).
+    std::string sound_ = "tap";
     CallList onClick_;
     std::vector<std::function<void()>> listeners_;
 };

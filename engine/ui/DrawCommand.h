@@ -46,6 +46,8 @@ struct DrawCommand {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // A one-line text (wrap off) that still does not fit at its smallest size is cut with "…".
+    bool ellipsis = false;
     // Byte offset into the concatenated run texts where an input caret stands, or -1.
     int caretByte = -1;
     // The caret's own colour (times opacity), so it stays visible over any text colour.

@@ -2,12 +2,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/DrawCommand.h"
 
 namespace partida {
 
 class DrawList;
+template <typename T> class TypeBuilder;
 
 // A component that draws: it adds its commands to the draw list at its element's place in
 // the tree. A raycast target is what the pointer hits (images by default, texts not).

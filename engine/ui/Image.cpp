@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "engine/core/Utf16.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace partida {

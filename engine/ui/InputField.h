@@ -6,13 +6,14 @@
 #include "engine/scene/CallList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Label.h"
 
 #include <string>
 #include <string_view>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // A one-line text entry. A click gives it the focus; typing inserts at the caret, Backspace
 // and Delete remove one whole character, Left/Right/Home/End move the caret, Enter runs

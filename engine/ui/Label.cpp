@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace partida {
 
 void Label::SetText(std::string text) {

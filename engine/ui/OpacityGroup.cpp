@@ -1,6 +1,7 @@
 #include "engine/ui/OpacityGroup.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <algorithm>
 
 namespace partida {
 
 class Element;
+template <typename T> class TypeBuilder;
 
 // The opacity of a whole subtree (multiplied down the tree), whether the pointer stops in it
 // (blocksInput false lets it through to what lies below) and whether its controls take clicks.

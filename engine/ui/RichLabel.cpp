@@ -1,5 +1,6 @@
 #include "engine/ui/RichLabel.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/RichText.h"
 
 namespace partida {

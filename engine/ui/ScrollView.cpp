@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/ui/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,18 +39,68 @@ Vec2 ScrollView::NormalizedPosition() const {
             axis(b.contentMin.y, b.contentSize.y, b.viewMin.y, b.viewSize.y, 1.0f)};
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    velocity_ = {};
-    GetScene().ForceLayout();
-    Bounds b;
-    if (!Measure(b)) return;
+Vec2 ScrollView::OffsetTo(const Bounds& b, Vec2 position) const {
     const Vec2 hidden = b.contentSize - b.viewSize;
-    const Vec2 wantedMin = b.viewMin - hidden * Vec2{std::clamp(position.x, 0.0f, 1.0f),
-                                                     std::clamp(position.y, 0.0f, 1.0f)};
+    auto along = [this](float value, float hiddenOnAxis) {
+        if (hiddenOnAxis <= 0.0f && centerWhenFits_) return 0.5f;
+        return std::clamp(value, 0.0f, 1.0f);
+    };
+    const Vec2 wantedMin =
+        b.viewMin - hidden * Vec2{along(position.x, hidden.x), along(position.y, hidden.y)};
     Vec2 offset = wantedMin - b.contentMin;
     if (!horizontal_) offset.x = 0.0f;
     if (!vertical_) offset.y = 0.0f;
-    content_->Transform().anchoredPosition += offset;
+    return offset;
+}
+
+Vec2 ScrollView::HiddenBefore() const {
+    Bounds b;
+    if (!Measure(b)) return {};
+    return {std::max(0.0f, b.viewMin.x - b.contentMin.x),
+            std::max(0.0f, (b.contentMin.y + b.contentSize.y) - (b.viewMin.y + b.viewSize.y))};
+}
+
+Vec2 ScrollView::HiddenAfter() const {
+    Bounds b;
+    if (!Measure(b)) return {};
+    return {std::max(0.0f, (b.contentMin.x + b.contentSize.x) - (b.viewMin.x + b.viewSize.x)),
+            std::max(0.0f, b.viewMin.y - b.contentMin.y)};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+    velocity_ = {};
+    glideSeconds_ = 0.0f;
+    GetScene().ForceLayout();
+    Bounds b;
+    if (!Measure(b)) return;
+    content_->Transform().anchoredPosition += OffsetTo(b, position);
+}
+
+void ScrollView::ScrollIntoView(const Element& item, float seconds) {
+    velocity_ = {};
+    glideSeconds_ = 0.0f;
+    GetScene().ForceLayout();
+    Bounds b;
+    Element* content = Content();
+    if (!Measure(b) || !content) return;
+    const float height = DrawList::kCanvasHeight;
+    const Rect box = content->Transform().CanvasBounds(height);
+    const Rect at = item.Transform().CanvasBounds(height);
+    const Rect view = Viewport()->Transform().CanvasBounds(height);
+    // From the content's left and top edges, in canvas units, to the item's middle.
+    const Vec2 middle{at.x + at.width / 2.0f - box.x, at.y + at.height / 2.0f - box.y};
+    const Vec2 hidden{box.width - view.width, box.height - view.height};
+    const Vec2 wanted{hidden.x > 0.0f ? (middle.x - view.width / 2.0f) / hidden.x : 0.0f,
+                      hidden.y > 0.0f ? 1.0f - (middle.y - view.height / 2.0f) / hidden.y : 1.0f};
+    const Vec2 offset = OffsetTo(b, wanted);
+    glideFrom_ = content_->Transform().anchoredPosition;
+    glideTo_ = glideFrom_ + offset;
+    if (seconds <= 0.0f || offset == Vec2{}) {
+        content_->Transform().anchoredPosition = glideTo_;
+        return;
+    }
+    glideTime_ = 0.0f;
+    glideSeconds_ = seconds;
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {
@@ -74,11 +126,13 @@ void ScrollView::SetHorizontalNormalizedPosition(float position) {
 bool ScrollView::OnPress() {
     const bool stopped = IsFlinging();
     velocity_ = {};
+    glideSeconds_ = 0.0f;
     return stopped;
 }
 
 void ScrollView::OnBeginDrag(const PointerData&) {
     velocity_ = {};
+    glideSeconds_ = 0.0f;
     samples_.clear();
     movedThisFrame_ = {};
     dragging_ = true;
@@ -117,6 +171,7 @@ void ScrollView::OnEndDrag(const PointerData& pointer) {
 
 void ScrollView::OnWheel(Vec2 steps) {
     velocity_ = {};
+    glideSeconds_ = 0.0f;
     MoveContent(
         {horizontal_ ? -steps.x * wheelStep_ : 0.0f, vertical_ ? -steps.y * wheelStep_ : 0.0f});
 }
@@ -126,12 +181,27 @@ void ScrollView::OnFrame(float deltaSeconds) {
         SampleDrag(deltaSeconds);
     else if (IsFlinging())
         Fling(deltaSeconds);
+    else if (IsGliding())
+        Glide(deltaSeconds);
+}
+
+void ScrollView::Glide(float deltaSeconds) {
+    glideTime_ += deltaSeconds;
+    const float t = std::clamp(glideTime_ / glideSeconds_, 0.0f, 1.0f);
+    const float eased = t * t * (3.0f - 2.0f * t);
+    content_->Transform().anchoredPosition = glideFrom_ + (glideTo_ - glideFrom_) * eased;
+    if (t >= 1.0f) {
+        glideSeconds_ = 0.0f;
+        return;
+    }
+    GetScene().NoteAnimating();
 }
 
 void ScrollView::OnDisable() {
     dragging_ = false;
     samples_.clear();
     velocity_ = {};
+    glideSeconds_ = 0.0f;
 }
 
 // Keeps the moves of the last kFlingWindow seconds; a finger at rest adds empty frames.
@@ -170,10 +240,12 @@ Vec2 ScrollView::MoveContent(Vec2 offset) {
 void ScrollView::Clamp() {
     Bounds b;
     if (!Measure(b)) return;
-    auto correction = [](float contentMin, float contentSize, float viewMin, float viewSize,
-                         bool alignEnd) {
+    const bool centered = centerWhenFits_;
+    auto correction = [centered](float contentMin, float contentSize, float viewMin, float viewSize,
+                                 bool alignEnd) {
         if (contentSize <= viewSize) {
-            // Content that fits stands at the start (left) or at the top.
+            // Content that fits stands at the start (left) or at the top, or in the middle.
+            if (centered) return (viewMin + viewSize / 2.0f) - (contentMin + contentSize / 2.0f);
             return alignEnd ? (viewMin + viewSize) - (contentMin + contentSize)
                             : viewMin - contentMin;
         }
@@ -195,6 +267,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
         .Field("horizontal", &ScrollView::horizontal_)
         .Field("vertical", &ScrollView::vertical_)
         .Field("wheelStep", &ScrollView::wheelStep_)
+        .Field("centerWhenFits", &ScrollView::centerWhenFits_)
         .Operation("SetVerticalNormalizedPosition", &ScrollView::SetVerticalNormalizedPosition)
         .Operation("SetHorizontalNormalizedPosition", &ScrollView::SetHorizontalNormalizedPosition);
 }

@@ -4,17 +4,19 @@
 #include "engine/input/WheelReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <vector>
 
 namespace partida {
 
+template <typename T> class TypeBuilder;
+
 // Scrolls `content` inside `viewport` (its own element unless set; put a ClipArea on it to
 // clip) by dragging and by the wheel, along the axes allowed, never past the content's edges.
 // A drag let go while moving flings on: the speed of its last kFlingWindow seconds, slowing to
 // kDeceleration of itself each second, stopped by an edge, a new press, the wheel or a set
-// position. The normalized position is 0 at the left/bottom and 1 at the right/top. The
+// position. The normalized position is 0 at the left/bottom and 1 at the right/top. Content
+// that fits stands at the start (left, top), or in the middle with `centerWhenFits`. The
 // content is expected to be a child of the viewport.
 class ScrollView : public Component, public DragReceiver, public WheelReceiver {
   public:
@@ -34,6 +36,15 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     void SetVerticalNormalizedPosition(float position);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position);
+    // Glides, eased over `seconds` (at once for 0), to where `item` (inside the content) stands
+    // as near the middle of the viewport as the content's edges allow. A press, a drag, the
+    // wheel or a set position stops the glide where it is.
+    void ScrollIntoView(const Element& item, float seconds);
+    bool IsGliding() const { return glideSeconds_ > 0.0f; }
+    // How much of the content lies beyond the viewport, as of the last layout: before it (x at
+    // the left, y at the top) and after it (x at the right, y at the bottom); never negative.
+    Vec2 HiddenBefore() const;
+    Vec2 HiddenAfter() const;
 
     bool OnPress() override;
     void OnBeginDrag(const PointerData& pointer) override;
@@ -65,12 +76,21 @@ class ScrollView : public Component, public DragReceiver, public WheelReceiver {
     void Clamp();
     void SampleDrag(float deltaSeconds);
     void Fling(float deltaSeconds);
+    void Glide(float deltaSeconds);
+    // The move of the content that puts it at `position` (normalized); zero on an axis it
+    // does not scroll.
+    Vec2 OffsetTo(const Bounds& bounds, Vec2 position) const;
 
     Ref<Element> content_;
     Ref<Element> viewport_;
     bool horizontal_ = false;
     bool vertical_ = true;
     float wheelStep_ = 120.0f;
+    bool centerWhenFits_ = false;
+    Vec2 glideFrom_;
+    Vec2 glideTo_;
+    float glideTime_ = 0.0f;
+    float glideSeconds_ = 0.0f;
     Vec2 dragStart_;
     bool dragging_ = false;
     Vec2 movedThisFrame_;

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRun.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TextGraphic : public Graphic {
     void SetCaret(int byte, const Color& color);
 
     void Emit(DrawList& out, float opacity) const override;
+    // The height the text takes at its font size in a box `width` wide, when the scene has a
+    // text measurer.
+    std::optional<float> MeasuredHeight(float width) const;
 
     template <typename T> static void DescribeText(TypeBuilder<T>& type);
 
@@ -30,6 +34,8 @@ class TextGraphic : public Graphic {
     std::vector<TextRun> runs_;
 
   private:
+    DrawCommand TextCommand(float opacity) const;
+
     FontFace font_ = FontFace::Body;
     float fontSize_ = 48.0f;
     float minFontSize_ = 0.0f;
@@ -37,6 +43,7 @@ class TextGraphic : public Graphic {
     VerticalAlign verticalAlign_ = VerticalAlign::Middle;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    bool ellipsis_ = false;
     int caretByte_ = -1;
     Color caretColor_ = Color::Black();
 };
@@ -55,7 +62,8 @@ template <typename T> void TextGraphic::DescribeText(TypeBuilder<T>& type) {
                {"middle", VerticalAlign::Middle},
                {"bottom", VerticalAlign::Bottom}})
         .Field("wrap", &TextGraphic::wrap_)
-        .Field("lineSpacing", &TextGraphic::lineSpacing_);
+        .Field("lineSpacing", &TextGraphic::lineSpacing_)
+        .Field("ellipsis", &TextGraphic::ellipsis_);
 }
 
 } // namespace partida

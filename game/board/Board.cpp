@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/Button.h"
@@ -20,12 +21,17 @@
 #include "game/content/TextManager.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/model/Player.h"
+#include "game/popups/InfoPopup.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/Utils.h"
+#include "game/ui/Feedback.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace partida {
 
@@ -114,11 +120,14 @@ void Board::ChangeTurn() {
         if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(true);
     }
     if (cardPopup_) cardPopup_->GetElement().SetActive(false);
-    if (scrollRect_ && static_cast<std::size_t>(turn) < turnList_.size()) {
-        if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get())
-            Utils::SnapTo(*scrollRect_, entry->GetElement());
+    if (static_cast<std::size_t>(turn) < turnList_.size()) {
+        if (const PlayerTurn* entry = turnList_[static_cast<std::size_t>(turn)].Get()) {
+            if (scrollRect_) scrollRect_->ScrollIntoView(entry->GetElement(), kStripSeconds);
+            if (turnText_ && entry->GetPlayer())
+                turnText_->SetText(Utils::TurnOf(entry->GetPlayer()->playerName));
+        }
     }
-    Platform::Current().Device().Vibrate();
+    Feedback::Vibrate();
 }
 
 void Board::ThrowDice() {
@@ -127,6 +136,8 @@ void Board::ThrowDice() {
     if (diceImage_) {
         if (auto* button = diceImage_->GetComponent<Button>()) button->SetInteractable(false);
     }
+    Feedback::Play("die");
+    Feedback::Vibrate();
     StartTask(Roll());
 }
 
@@ -145,6 +156,43 @@ Task Board::Roll() {
     }
     if (turn < 0 || static_cast<std::size_t>(turn) >= chipList_.size()) co_return;
     if (PlayerChip* chip = chipList_[static_cast<std::size_t>(turn)].Get()) chip->Move(face);
+}
+
+Board::Fan Board::FanOut(int count, float cellSize, float chipSize) {
+    Fan fan;
+    if (count <= 1) {
+        fan.offsets.assign(static_cast<std::size_t>(std::max(count, 0)), Vec2{});
+        return fan;
+    }
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const int rows = (count + columns - 1) / columns;
+    // The grid spreads a little past the cell; neighbours may overlap a sliver, never hide.
+    const float slot = cellSize * 1.3f / static_cast<float>(std::max(columns, rows));
+    fan.scale = chipSize > 0.0f ? std::min(1.0f, slot * 1.15f / chipSize) : 1.0f;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const float x = (static_cast<float>(i % columns) - (inRow - 1) / 2.0f) * slot;
+        const float y = ((rows - 1) / 2.0f - static_cast<float>(row)) * slot;
+        fan.offsets.push_back({x, y});
+    }
+    return fan;
+}
+
+void Board::ArrangeCell(int cell) {
+    if (cell < 0 || cell >= CellCount()) return;
+    std::vector<PlayerChip*> standing;
+    for (const Ref<PlayerChip>& chip : chipList_) {
+        if (chip && chip->currentCell == cell && !chip->IsWalking()) standing.push_back(chip.Get());
+    }
+    if (standing.empty()) return;
+    const Element& place = waypointContainer_->Child(static_cast<std::size_t>(cell));
+    const Vec2 size = place.Transform().Size();
+    const Fan fan = FanOut(static_cast<int>(standing.size()), std::min(size.x, size.y),
+                           standing.front()->GetElement().Transform().Size().x);
+    const Vec2 middle = place.WorldPosition();
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        standing[i]->StandAt(middle + fan.offsets[i], fan.scale);
 }
 
 int Board::CellCount() const {
@@ -169,6 +217,7 @@ void Board::ShowCard(int cell) {
     TextManager* texts = TextManager::Instance();
     card.SetPhrase(texts ? texts->GetPhraseFromCategoryBoard(category, boardId, turn) : "");
     card.Draw();
+    if (style == "hot") Feedback::Play("hot");
 }
 
 void Board::HideCard() {
@@ -181,6 +230,19 @@ void Board::GameOver() {
 }
 
 void Board::Back_Click() {
+    InfoPopup* question = leavePopup_.Get();
+    if (!question) {
+        LeaveConfirm_Click();
+        return;
+    }
+    if (!question->IsOpen()) question->Show();
+}
+
+void Board::LeaveCancel_Click() {
+    if (InfoPopup* question = leavePopup_.Get(); question && question->IsOpen()) question->Hide();
+}
+
+void Board::LeaveConfirm_Click() {
     Platform::Current().Analytics().Send("ExitBoard_" + boardId,
                                          {{"minutes", secsInBoard_ / 60.0f}});
     if (NavigationController* navigation = NavigationController::Instance();
@@ -196,15 +258,41 @@ void Board::Instructions_Click() {
          {instructionsText_, instructionsTitle_, instructionsSubTitle_}) {
         if (text) text->SetText();
     }
+    FitInstructions();
     if (instructionsScroll_) instructionsScroll_->SetVerticalNormalizedPosition(1.0f);
     if (!instructions_) return;
     instructions_->SetActive(true);
     if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Appear");
 }
 
+void Board::FitInstructions() {
+    ScrollView* scroll = instructionsScroll_.Get();
+    const LocalizedText* text = instructionsText_.Get();
+    const Label* label = text ? text->GetComponent<Label>() : nullptr;
+    if (!scroll || !scroll->Content() || !label) return;
+    GetScene().ForceLayout();
+    const auto height = label->MeasuredHeight(label->GetElement().Transform().Size().x);
+    if (!height) return;
+    // A line to spare: a window's whole-pixel font sizes come out a little taller or shorter.
+    const float room = *height + label->FontSize() * 1.5f;
+    scroll->Content()->Transform().sizeDelta.y =
+        std::max(scroll->Viewport()->Transform().Size().y, room);
+}
+
 void Board::InstructionsClose_Click() {
     if (!instructions_) return;
     if (auto* player = instructions_->GetComponent<AnimationPlayer>()) player->Play("Disappear");
+}
+
+bool Board::OnBack() {
+    const auto* panel = instructions_ ? instructions_->GetComponent<AnimationPlayer>() : nullptr;
+    if (instructions_ && instructions_->ActiveInHierarchy() &&
+        (!panel || panel->CurrentState() != "Disappear")) {
+        InstructionsClose_Click();
+        return true;
+    }
+    Back_Click();
+    return true;
 }
 
 void Board::Describe(TypeBuilder<Board>& type) {
@@ -226,12 +314,16 @@ void Board::Describe(TypeBuilder<Board>& type) {
         .Field("instructionsScroll", &Board::instructionsScroll_)
         .Field("doneText", &Board::doneText_)
         .Field("diceImage", &Board::diceImage_)
+        .Field("turnText", &Board::turnText_)
+        .Field("leavePopup", &Board::leavePopup_)
         .Operation("ThrowDice", &Board::ThrowDice)
         .Operation("ChangeTurn", &Board::ChangeTurn)
         .Operation("ShowCard", &Board::ShowCard)
         .Operation("HideCard", &Board::HideCard)
         .Operation("GameOver", &Board::GameOver)
         .Operation("Back_Click", &Board::Back_Click)
+        .Operation("LeaveConfirm_Click", &Board::LeaveConfirm_Click)
+        .Operation("LeaveCancel_Click", &Board::LeaveCancel_Click)
         .Operation("Instructions_Click", &Board::Instructions_Click)
         .Operation("InstructionsClose_Click", &Board::InstructionsClose_Click);
 }

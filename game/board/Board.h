@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/layout/Vec2.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <string>
 #include <string_view>
@@ -17,20 +17,25 @@ class BoardController;
 class Button;
 class Card;
 class Image;
+class Label;
+class InfoPopup;
 class LocalizedText;
 class PlayerChip;
 class PlayerTurn;
 class SafeArea;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // One board match: a turn-strip entry and a chip per player, the turn going round the roster,
 // the die rolled for the current player, the chip's walk, and the card of the cell it stops on.
 // A new board destroys the previous one and becomes the current board.
-class Board : public Component {
+class Board : public Component, public BackReceiver {
   public:
     static constexpr int kRollFaces = 20;
     static constexpr float kFaceSeconds = 0.05f;
     static constexpr std::string_view kFallbackDie = "classic";
+    // How long the turn strip takes to bring the next player into view.
+    static constexpr float kStripSeconds = 0.35f;
 
     // The current board, or none.
     static Board* Instance() { return instance_.Get(); }
@@ -48,11 +53,29 @@ class Board : public Component {
     void ShowCard(int cell);
     void HideCard();
     void GameOver();
+    // The back control: asks first whether to leave the match (when the board has the
+    // question), since the match is lost on leaving.
     void Back_Click();
+    // Leaving, confirmed: the exit event with the minutes played, the level selector, and
+    // the match discarded.
+    void LeaveConfirm_Click();
+    void LeaveCancel_Click();
     void Instructions_Click();
     void InstructionsClose_Click();
+    // Closes the how-to-play panel when it is open, else does what the back control does.
+    bool OnBack() override;
     void InstantiateTurn();
     void InstantiateChips();
+
+    // Places the chips that stand on `cell` (walking ones aside) so that each shows: one in the
+    // middle at full size, more in a grid of smaller chips over the cell, in roster order.
+    void ArrangeCell(int cell);
+    struct Fan {
+        std::vector<Vec2> offsets;
+        float scale = 1.0f;
+    };
+    // `count` chips of `chipSize` over a cell of `cellSize` (canvas units, y up).
+    static Fan FanOut(int count, float cellSize, float chipSize);
 
     int CellCount() const;
     // Where cell `cell` stands on screen (last layout pass); the start for a cell off the track.
@@ -73,6 +96,9 @@ class Board : public Component {
   private:
     Task Roll();
     int DrawFace() const;
+    // Makes the how-to-play text's scroll content as tall as the text (never shorter than the
+    // view), so all of it can be scrolled to in any language.
+    void FitInstructions();
 
     static Ref<Board>& instance_;
 
@@ -92,6 +118,9 @@ class Board : public Component {
     Ref<ScrollView> instructionsScroll_;
     Ref<LocalizedText> doneText_;
     Ref<Image> diceImage_;
+    // "José's turn", beside the die.
+    Ref<Label> turnText_;
+    Ref<InfoPopup> leavePopup_;
     std::vector<Ref<PlayerTurn>> turnList_;
     std::vector<Ref<PlayerChip>> chipList_;
     std::vector<PicturePtr> diceSides_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/board/Board.h"
 #include "game/board/LeaderboardController.h"
 #include "game/startup/NavigationController.h"

@@ -3,7 +3,6 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Level.h"
 #include "game/startup/IGeneralContainer.h"
 
@@ -20,6 +19,7 @@ class Canvas;
 class Scene;
 class LeaderboardController;
 class PlayerChip;
+template <typename T> class TypeBuilder;
 
 // The board screen: holds one board match at a time, copied from the template the level's id
 // picks, keeps the card art every board shares, and hands a finished match to the ranking.

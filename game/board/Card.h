@@ -3,7 +3,6 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/board/CardState.h"
 
 #include <string>
@@ -15,6 +14,7 @@ class Board;
 class Button;
 class Image;
 class Label;
+template <typename T> class TypeBuilder;
 
 // The card popup of a board: drawn back up, flipped by a tap to show its phrase, discarded by
 // a second tap, which passes the turn. Its animations report their ends through ChangeState.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/board/LeaderboardOtherPlayer.h"
 #include "game/board/PlayerChip.h"
 #include "game/board/PlayerPodium.h"
@@ -10,6 +11,7 @@
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/Utils.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 
@@ -48,6 +50,10 @@ void LeaderboardController::FillPlace(std::size_t index, const PlayerChip& chip)
         Element& copy = GetScene().Instantiate(*podiumTemplate_, *places[index]);
         copy.SetActive(true);
         if (auto* podium = copy.GetComponent<PlayerPodium>()) podium->Fill(chip);
+        if (index == 0) {
+            Feedback::Play("win");
+            Feedback::Vibrate();
+        }
     }
     if (!otherPlayersContent_ || !rowTemplate_) return;
     Element& row = GetScene().Instantiate(*rowTemplate_, *otherPlayersContent_);

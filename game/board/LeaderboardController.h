@@ -1,19 +1,24 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <vector>
 
 namespace partida {
 
 class PlayerChip;
+template <typename T> class TypeBuilder;
 
 // The ranking after a board match: the first three on the podium and every player in a list,
 // by final cell, revealed one place every half second.
-class LeaderboardController final : public Component {
+class LeaderboardController final : public Component, public BackReceiver {
   public:
+    bool OnBack() override {
+        Back_Click();
+        return true;
+    }
     static constexpr float kRevealSeconds = 0.5f;
 
     // Clears and shows the screen, then reveals the places of `players` (roster order).

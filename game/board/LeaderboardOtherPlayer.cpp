@@ -1,5 +1,6 @@
 #include "game/board/LeaderboardOtherPlayer.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Label.h"
 
 namespace partida {

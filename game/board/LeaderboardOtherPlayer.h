@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <string>
 
 namespace partida {
 
 class Label;
+template <typename T> class TypeBuilder;
 
 // One row of the ranking list: place, name and final cell.
 class LeaderboardOtherPlayer : public Component {

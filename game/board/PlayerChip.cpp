@@ -3,10 +3,12 @@
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "game/board/Board.h"
 #include "game/model/Avatar.h"
 #include "game/model/Player.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 
@@ -29,11 +31,17 @@ void PlayerChip::OnFirstFrame() {
     // The board and its cells were copied this frame: lay them out before reading a place.
     GetScene().ForceLayout();
     PlaceAt(board->CellPosition(0));
+    board->ArrangeCell(0);
 }
 
 void PlayerChip::Move(int numberCells) {
     GetElement().SetAsLastSibling();
     StartTask(Walk(numberCells));
+}
+
+void PlayerChip::StandAt(Vec2 position, float scale) {
+    PlaceAt(position);
+    GetElement().Transform().scale = {scale, scale};
 }
 
 bool PlayerChip::CheckGameOver() const {
@@ -43,6 +51,8 @@ bool PlayerChip::CheckGameOver() const {
 
 Task PlayerChip::Walk(int numberCells) {
     walking_ = true;
+    GetElement().Transform().scale = {1.0f, 1.0f};
+    if (Board* board = board_.Get()) board->ArrangeCell(currentCell);
     int direction = 1;
     for (int remaining = numberCells; remaining > 0; --remaining) {
         if (CheckGameOver()) direction = -1;
@@ -51,6 +61,7 @@ Task PlayerChip::Walk(int numberCells) {
     walking_ = false;
     Board* board = board_.Get();
     if (!board) co_return;
+    board->ArrangeCell(currentCell);
     if (CheckGameOver()) {
         board->GameOver();
     } else {
@@ -71,6 +82,7 @@ Task PlayerChip::Step(int nextCell) {
     }
     currentCell = nextCell;
     PlaceAt(target);
+    Feedback::Play("step");
 }
 
 void PlayerChip::PlaceAt(Vec2 position) {

@@ -3,7 +3,6 @@
 #include "engine/layout/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Player.h"
 
 #include <optional>
@@ -12,10 +11,12 @@ namespace partida {
 
 class Board;
 class Image;
+template <typename T> class TypeBuilder;
 
 // A player's token on the board's track. It walks one cell per step, eased, and bounces back
 // from the last cell; at the end of a walk it asks the current board for the card of its cell,
-// or ends the match when it stands on the last cell.
+// or ends the match when it stands on the last cell. Chips that share a cell are fanned out by
+// the board; a walking chip goes at full size, above the others.
 class PlayerChip : public Component {
   public:
     static constexpr float kStepSeconds = 0.33f;
@@ -34,6 +35,8 @@ class PlayerChip : public Component {
 
     // Draws the chip above the others and walks `numberCells` cells.
     void Move(int numberCells);
+    // Where the chip stands while it does not walk (its share of a crowded cell) and its size.
+    void StandAt(Vec2 position, float scale);
 
     static void Describe(TypeBuilder<PlayerChip>& type);
 

@@ -1,5 +1,6 @@
 #include "game/board/PlayerPodium.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/PlayerChip.h"

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
 class Image;
 class Label;
 class PlayerChip;
+template <typename T> class TypeBuilder;
 
 // One podium place: the chip's colour circle and avatar, and the player's name.
 class PlayerPodium : public Component {

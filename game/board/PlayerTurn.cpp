@@ -1,5 +1,7 @@
 #include "game/board/PlayerTurn.h"
 
+#include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
@@ -17,6 +19,11 @@ void PlayerTurn::SetPlayer(const Player& player) {
 
 void PlayerTurn::SetHighlighted(bool highlighted) {
     if (group_) group_->SetAlpha(highlighted ? 1.0f : kDimmedAlpha);
+    if (marker_) marker_->SetActive(highlighted);
+}
+
+bool PlayerTurn::Marked() const {
+    return marker_ && marker_->ActiveSelf();
 }
 
 float PlayerTurn::Alpha() const {
@@ -27,7 +34,8 @@ void PlayerTurn::Describe(TypeBuilder<PlayerTurn>& type) {
     type.Field("circle", &PlayerTurn::circle_)
         .Field("avatar", &PlayerTurn::avatar_)
         .Field("text", &PlayerTurn::text_)
-        .Field("group", &PlayerTurn::group_);
+        .Field("group", &PlayerTurn::group_)
+        .Field("marker", &PlayerTurn::marker_);
 }
 
 } // namespace partida

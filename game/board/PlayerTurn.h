@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Player.h"
 
 #include <optional>
@@ -12,9 +11,11 @@ namespace partida {
 class Image;
 class Label;
 class OpacityGroup;
+template <typename T> class TypeBuilder;
 
 // One entry of a turn strip: the player's colour circle, avatar and name. The screen that owns
-// the strip dims every entry but the current player's through SetHighlighted.
+// the strip dims every entry but the current player's through SetHighlighted, which also shows
+// the entry's marker.
 class PlayerTurn : public Component {
   public:
     static constexpr float kDimmedAlpha = 0.4f;
@@ -24,6 +25,7 @@ class PlayerTurn : public Component {
     void SetPlayer(const Player& player);
     void SetHighlighted(bool highlighted);
     float Alpha() const;
+    bool Marked() const;
 
     static void Describe(TypeBuilder<PlayerTurn>& type);
 
@@ -33,6 +35,7 @@ class PlayerTurn : public Component {
     Ref<Image> avatar_;
     Ref<Label> text_;
     Ref<OpacityGroup> group_;
+    Ref<Element> marker_;
 };
 
 } // namespace partida

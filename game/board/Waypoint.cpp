@@ -1,5 +1,7 @@
 #include "game/board/Waypoint.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace partida {
 
 void Waypoint::Describe(TypeBuilder<Waypoint>& type) {

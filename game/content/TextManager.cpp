@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Element.h"
 #include "engine/services/AnalyticsService.h"
@@ -11,6 +12,7 @@
 #include "game/startup/GameState.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace partida {
@@ -67,10 +69,59 @@ void TextManager::LoadPhrases(std::string_view lang) {
     }
     auto categories = PhraseFile::Read(*text, path);
     if (!categories) return;
+    language = std::string(lang);
+    const DrawnPhrasesCodec::Drawn drawn = StoredDrawn(language);
+    languageCategories.clear();
     for (auto& [key, pool] : *categories) {
-        freeCategories.insert_or_assign(key, pool);
-        allCategories.insert_or_assign(key, std::move(pool));
+        languageCategories.insert(key);
+        const auto stored = drawn.find(key);
+        Restore(key, std::move(pool),
+                stored == drawn.end() ? std::vector<std::uint32_t>{} : stored->second);
     }
+}
+
+std::string TextManager::StoreKey(std::string_view lang) {
+    return "DrawnPhrases_" + std::string(lang);
+}
+
+void TextManager::Restore(const std::string& category, PhrasePool pool,
+                          const std::vector<std::uint32_t>& drawn) {
+    // Hashes of phrases this file no longer holds are forgotten.
+    const std::unordered_set<std::uint32_t> stored(drawn.begin(), drawn.end());
+    PhrasePool free;
+    std::vector<std::uint32_t>& taken = drawnPhrases[category];
+    taken.clear();
+    for (const Phrase& phrase : pool) {
+        const std::uint32_t hash = DrawnPhrasesCodec::Hash(phrase.text);
+        if (stored.contains(hash)) {
+            taken.push_back(hash);
+        } else {
+            free.push_back(phrase);
+        }
+    }
+    freeCategories.insert_or_assign(category, std::move(free));
+    allCategories.insert_or_assign(category, std::move(pool));
+}
+
+DrawnPhrasesCodec::Drawn TextManager::StoredDrawn(const std::string& lang) const {
+    PreferenceStore& prefs = Platform::Current().Prefs();
+    const std::string key = StoreKey(lang);
+    if (!prefs.HasKey(key)) return {};
+    if (auto drawn = DrawnPhrasesCodec::Decode(prefs.GetString(key))) return std::move(*drawn);
+    Log::Error("The phrases drawn in " + lang + " could not be read from " + key +
+               "; its pools start full.");
+    prefs.SetString(key, DrawnPhrasesCodec::Encode({}));
+    return {};
+}
+
+void TextManager::SaveDrawn() const {
+    if (language.empty()) return;
+    DrawnPhrasesCodec::Drawn drawn;
+    for (const std::string& category : languageCategories) {
+        const auto taken = drawnPhrases.find(category);
+        if (taken != drawnPhrases.end()) drawn.emplace(category, taken->second);
+    }
+    Platform::Current().Prefs().SetString(StoreKey(language), DrawnPhrasesCodec::Encode(drawn));
 }
 
 std::string TextManager::GetPhraseFromCategoryBoard(std::string_view category,
@@ -116,6 +167,8 @@ std::optional<std::string> TextManager::Draw(const std::string& category,
             const std::size_t chosen = fitting[RandomIndex(fitting.size())];
             std::string phrase = std::move(pool[chosen].text);
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
+            drawnPhrases[category].push_back(DrawnPhrasesCodec::Hash(phrase));
+            SaveDrawn();
             return phrase;
         }
         if (refills == 0) {
@@ -123,6 +176,7 @@ std::optional<std::string> TextManager::Draw(const std::string& category,
             ResetFreeDictionary(category);
         }
     }
+    SaveDrawn();
     Log::Warning("No phrase of category " + category + " fits this draw, even after a refill.");
     return std::nullopt;
 }
@@ -131,6 +185,7 @@ void TextManager::ResetFreeDictionary(const std::string& category) {
     const auto all = allCategories.find(category);
     if (all == allCategories.end()) return;
     freeCategories.insert_or_assign(category, all->second);
+    drawnPhrases[category].clear();
 }
 
 std::string TextManager::RandomPlayer(int turn) {

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/content/DrawnPhrasesCodec.h"
 #include "game/content/PhrasePool.h"
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,7 +16,9 @@ namespace partida {
 
 // The phrases of the current language by category, handed out by random draw without
 // repetition: a drawn phrase stays out of its category's free pool until a draw finds nothing
-// that fits and refills the pool. A scene component; its creation step must run before
+// that fits and refills the pool. Which phrases each category has given since its refill is
+// kept in the preference store per language, so the pools go on where the last run (or the
+// last visit to a language) left them. A scene component; its creation step must run before
 // GameManager's, which loads the phrases of the language.
 class TextManager final : public Component {
   public:
@@ -29,8 +33,13 @@ class TextManager final : public Component {
     // component on an element can be registered.
     bool Register();
 
-    // Loads "Texts/LocalizedPhrases/" + lang, refilling the pool of every category in the file.
-    // A missing or malformed file leaves everything loaded before as it was.
+    // The preference that keeps the drawn phrases of `lang`.
+    static std::string StoreKey(std::string_view lang);
+
+    // Loads "Texts/LocalizedPhrases/" + lang: every category in the file gets its full pool
+    // less the phrases the store says it gave since its refill. A stored value that cannot be
+    // read is replaced, with an error line, and the pools start full. A missing or malformed
+    // file leaves everything loaded before as it was.
     void LoadPhrases(std::string_view lang);
 
     // A phrase of `category` whose games tags name `board`, with "{turn}" replaced by the name
@@ -53,12 +62,23 @@ class TextManager final : public Component {
                                     const std::function<bool(const std::string&)>& fits,
                                     const std::function<void()>& beforeRefill);
     void ResetFreeDictionary(const std::string& category);
+    // The full pool of `category`, and its free pool without the phrases `drawn` names.
+    void Restore(const std::string& category, PhrasePool pool,
+                 const std::vector<std::uint32_t>& drawn);
+    DrawnPhrasesCodec::Drawn StoredDrawn(const std::string& lang) const;
+    // Keeps the drawn phrases of the current language's categories, all in one value.
+    void SaveDrawn() const;
     static std::string RandomPlayer(int turn);
     static std::string RandomPlayer(std::string_view playerName);
 
     static Ref<TextManager>& instance_;
     Categories allCategories;
     Categories freeCategories;
+    // Per category, the hashes of the phrases drawn since its refill.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> drawnPhrases;
+    // The language whose file was loaded last, and the categories it holds.
+    std::string language;
+    std::set<std::string> languageCategories;
 };
 
 } // namespace partida

@@ -6,9 +6,11 @@
 #include "engine/core/Utf16.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PlayerMenu.h"
 #include "game/model/Avatar.h"
@@ -16,14 +18,70 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
 #include "game/ui/LocalizedText.h"
+#include "game/ui/Utils.h"
 
 #include <memory>
+#include <string>
 
 namespace partida {
 
-bool AvatarSelectorPopup::IsNameLengthAccepted(const std::string& name) {
+namespace {
+
+const Color kCounter = Utils::colorFromHexa("#1B103599");
+const Color kCounterOver = Utils::colorFromHexa("#D81B43");
+const Color kHint = Utils::colorFromHexa("#FFFFFFB8");
+const Color kRefusal = Utils::colorFromHexa("#FF8FA3");
+// Where "RedWrong" leaves the field: the refused look.
+const Color kRefusedField = Utils::colorFromHexa("#FFD3DA");
+constexpr const char* kHintKey = "editor_hint";
+
+} // namespace
+
+std::string AvatarSelectorPopup::RefusalKey(const std::string& name, const Player* self) {
     const auto length = Utf16::Length(name);
-    return length >= kMinNameLength && length <= kMaxNameLength;
+    if (length == 0) return "editor_error_empty";
+    if (length < kMinNameLength) return "editor_error_short";
+    if (length > kMaxNameLength) return "editor_error_long";
+    if (Player::CheckIfNameRepeated(name, self)) return "editor_error_taken";
+    return "";
+}
+
+std::string AvatarSelectorPopup::Name() const {
+    return nameText_ ? nameText_->Text() : std::string();
+}
+
+std::string AvatarSelectorPopup::Message() const {
+    const Label* label = messageText_ ? messageText_->GetComponent<Label>() : nullptr;
+    return label ? label->Text() : std::string();
+}
+
+void AvatarSelectorPopup::NameChanged() {
+    const std::string name = Name();
+    const auto length = Utf16::Length(name);
+    if (Label* counter = counterText_.Get()) {
+        counter->SetText(std::to_string(length) + "/" + std::to_string(kMaxNameLength));
+        counter->SetColor(length > kMaxNameLength ? kCounterOver : kCounter);
+    }
+    PlayerMenu* edited = playerEdited_.Get();
+    const std::string key = RefusalKey(name, edited ? edited->player : nullptr);
+    if (key.empty() || refused_ || key == "editor_error_long") ShowRefusal(key);
+}
+
+void AvatarSelectorPopup::ShowRefusal(const std::string& key) {
+    refused_ = !key.empty();
+    if (InputField* field = nameText_.Get()) {
+        // A refusal's animation still playing would paint the field again.
+        if (!refused_) {
+            if (AnimationPlayer* input = inputAC_.Get()) input->Stop();
+        }
+        if (auto* background = field->GetComponent<Image>())
+            background->SetColor(refused_ ? kRefusedField : Color::White());
+    }
+    LocalizedText* message = messageText_.Get();
+    if (!message) return;
+    message->SetKey(refused_ ? key : kHintKey);
+    message->SetText();
+    if (auto* label = message->GetComponent<Label>()) label->SetColor(refused_ ? kRefusal : kHint);
 }
 
 void AvatarSelectorPopup::SetData() {
@@ -48,6 +106,8 @@ void AvatarSelectorPopup::SetData(PlayerMenu* player) {
 void AvatarSelectorPopup::Open(const std::string& name, const Color& color, int avatarIdx) {
     SetTexts();
     if (InputField* field = nameText_.Get()) field->SetText(name);
+    ShowRefusal("");
+    NameChanged();
     if (Image* circle = circle_.Get()) circle->SetColor(color);
     SelectAvatar(avatarIdx);
     Show();
@@ -77,10 +137,11 @@ void AvatarSelectorPopup::StepAvatar(const char* animation, int step) {
 }
 
 void AvatarSelectorPopup::AddButton_Click() {
-    const std::string name = nameText_ ? nameText_->Text() : std::string();
+    const std::string name = Name();
     PlayerMenu* edited = playerEdited_.Get();
     const Player* self = edited ? edited->player : nullptr;
-    if (!IsNameLengthAccepted(name) || Player::CheckIfNameRepeated(name, self)) {
+    if (const std::string refusal = RefusalKey(name, self); !refusal.empty()) {
+        ShowRefusal(refusal);
         if (AnimationPlayer* input = inputAC_.Get()) input->Play("RedWrong");
         return;
     }
@@ -111,9 +172,7 @@ void AvatarSelectorPopup::AddNewPlayer(const std::string& name) {
 
 void AvatarSelectorPopup::ResetData() {
     playerEdited_ = {};
-    if (InputField* field = nameText_.Get()) {
-        if (auto* background = field->GetComponent<Image>()) background->SetColor(Color::White());
-    }
+    ShowRefusal("");
     Hide();
 }
 
@@ -135,11 +194,14 @@ void AvatarSelectorPopup::Describe(TypeBuilder<AvatarSelectorPopup>& type) {
         .Field("addButtonText", &AvatarSelectorPopup::addButtonText_)
         .Field("texts", &AvatarSelectorPopup::texts_)
         .Field("inputAC", &AvatarSelectorPopup::inputAC_)
+        .Field("counterText", &AvatarSelectorPopup::counterText_)
+        .Field("messageText", &AvatarSelectorPopup::messageText_)
         .Operation("SetData",
                    static_cast<void (AvatarSelectorPopup::*)()>(&AvatarSelectorPopup::SetData))
         .Operation("PrevAvatar", &AvatarSelectorPopup::PrevAvatar)
         .Operation("NextAvatar", &AvatarSelectorPopup::NextAvatar)
         .Operation("AddButton_Click", &AvatarSelectorPopup::AddButton_Click)
+        .Operation("NameChanged", &AvatarSelectorPopup::NameChanged)
         .Operation("ResetData", &AvatarSelectorPopup::ResetData);
 }
 

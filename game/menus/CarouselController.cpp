@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/menus/MainMenuController.h"
 #include "game/model/StoredArrayCodec.h"
 #include "game/startup/NavigationController.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <vector>
@@ -10,6 +9,7 @@
 namespace partida {
 
 class LocalizedText;
+template <typename T> class TypeBuilder;
 
 // The intro pages of the first run. Its forward step opens the main menu and stores the
 // first-run marker, so later launches skip the language screen and the intro.

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <string_view>
 
@@ -10,6 +9,7 @@ namespace partida {
 
 class RectTransform;
 class RichLabel;
+template <typename T> class TypeBuilder;
 
 // One page of the level information popup's examples: the view side of Example, whose
 // class-wide cache holds the texts. The popup copies the page template once per example.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/menus/CarouselController.h"
 #include "game/menus/LanguageButton.h"
 #include "game/startup/GameManager.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <vector>
@@ -11,6 +10,7 @@ namespace partida {
 
 class LanguageButton;
 class LocalizedText;
+template <typename T> class TypeBuilder;
 
 // The first-run language screen: a row of flags, one marked, and the play control. Before its
 // first frame it applies the current language again through its button, so the choice is

@@ -1,6 +1,7 @@
 #include "game/menus/LanguageButton.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 
 namespace partida {

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <string>
 
 namespace partida {
 
 class Image;
+template <typename T> class TypeBuilder;
 
 // One language choice: its border (frame or check) shown while chosen; its flag, when it has one,
 // opaque while chosen and faded otherwise.

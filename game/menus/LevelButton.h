@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Level.h"
 
 namespace partida {
@@ -10,6 +9,7 @@ namespace partida {
 class Button;
 class Image;
 class LocalizedText;
+template <typename T> class TypeBuilder;
 
 // One level's button on the level selector: its banner picture, its title, and a tap that
 // opens the level information popup for it. The banner image sits on a child element, so a

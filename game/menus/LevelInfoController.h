@@ -2,7 +2,6 @@
 
 #include "engine/layout/Vec2.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/popups/InfoPopup.h"
 
 #include <vector>
@@ -15,6 +14,7 @@ class Image;
 class Level;
 class LocalizedText;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // The level information popup over the level selector: the level's colours, title,
 // description and example pages (swiped by the carousel on `pages`), and the play control.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/ScrollView.h"
 #include "game/board/BoardController.h"
@@ -52,6 +53,11 @@ void LevelSelectorController::PrevContainer() {
     if (navigation && navigation->mainMenuController)
         navigation->mainMenuController->ShowContainer();
     HideContainer();
+}
+
+bool LevelSelectorController::OnBack() {
+    PrevContainer();
+    return true;
 }
 
 void LevelSelectorController::UpdateUI() {

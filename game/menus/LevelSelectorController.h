@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <optional>
@@ -16,12 +16,17 @@ class LevelButton;
 class LevelInfoController;
 class LocalizedText;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // The level selector: the levels of the catalogue as buttons on two tabs, boards and modes.
 // The buttons are built on the first showing of the run and kept; every showing refreshes
 // their labels in the current language and opens the boards tab scrolled to the top.
-class LevelSelectorController final : public Component, public IGeneralContainer {
+class LevelSelectorController final : public Component,
+                                      public IGeneralContainer,
+                                      public BackReceiver {
   public:
+    // Back to the main menu, as the header's back control.
+    bool OnBack() override;
     static void Describe(TypeBuilder<LevelSelectorController>& type);
 
     void ShowContainer() override;

@@ -6,6 +6,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -157,6 +158,13 @@ void MainMenuController::OpenAvatarSelector() {
 
 void MainMenuController::OpenAvatarSelector(PlayerMenu* player) {
     if (AvatarSelectorPopup* editor = avatarSelectorPopup_.Get()) editor->SetData(player);
+}
+
+bool MainMenuController::OnBack() {
+    const Element* panel = languageContainer_.Get();
+    if (!panel || !panel->ActiveSelf()) return false;
+    LanguageButton_Click();
+    return true;
 }
 
 void MainMenuController::LanguageButton_Click() {

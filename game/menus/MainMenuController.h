@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/startup/IGeneralContainer.h"
 
 #include <string>
@@ -16,12 +16,16 @@ class Image;
 class LocalizedText;
 class Player;
 class PlayerMenu;
+template <typename T> class TypeBuilder;
 
 // The main menu: one row per roster entry, the player editor, the language panel and the
 // start control (two players at least). Rows are built once, before the first frame, from the
 // roster loaded at start-up; afterwards they are only appended or destroyed, so they mirror it.
-class MainMenuController final : public Component, public IGeneralContainer {
+class MainMenuController final : public Component, public IGeneralContainer, public BackReceiver {
   public:
+    // Closes the open language panel. The menu is the first screen and has nothing behind
+    // it, so otherwise the back control is not taken (the platform may use it).
+    bool OnBack() override;
     static void Describe(TypeBuilder<MainMenuController>& type);
 
     void ShowContainer() override;

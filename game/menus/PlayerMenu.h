@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
@@ -10,6 +9,7 @@ class Button;
 class Image;
 class Label;
 class Player;
+template <typename T> class TypeBuilder;
 
 // One roster row of the main menu. It shows the very roster entry (not a copy), so edits made
 // through the player editor appear after UpdatePlayer.

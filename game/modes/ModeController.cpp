@@ -5,6 +5,7 @@
 #include "engine/scene/Argument.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -52,6 +53,7 @@ void ModeController::Describe(TypeBuilder<ModeController>& type) {
         .Field("titleText", &ModeController::titleText)
         .Field("backgroundImage", &ModeController::backgroundImage)
         .Field("phraseText", &ModeController::phraseText)
+        .Field("turnText", &ModeController::turnText)
         .Field("phraseAnimator", &ModeController::phraseAnimator)
         .Field("backButton", &ModeController::backButton)
         .Field("nextButtonContainer", &ModeController::nextButtonContainer)
@@ -88,6 +90,7 @@ void ModeController::InitializeMode() {
     hasTurn = truthOrDare;
     if (nextButtonContainer) nextButtonContainer->SetActive(!truthOrDare);
     if (todButtonsContainer) todButtonsContainer->SetActive(truthOrDare);
+    if (turnText) turnText->GetElement().SetActive(false);
     if (truthOrDare) {
         Tint(backButton, kTruthOrDareBack);
         SetPhrase("");
@@ -129,8 +132,8 @@ void ModeController::ShowContainer() {
         }
     }
     GetElement().SetActive(true);
-    // A strip scrolled in an earlier deck comes back to rest: centred while it fits.
-    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0.5f);
+    // A strip scrolled in an earlier deck comes back to its start (centred while it fits).
+    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0.0f);
 }
 
 void ModeController::HideContainer() {
@@ -164,6 +167,10 @@ void ModeController::NextPhrase(std::string_view id) {
     const auto& players = Player::GetPlayers();
     const bool named = hasTurn && turn >= 0 && static_cast<std::size_t>(turn) < players.size();
     const std::string playerName = named ? players[static_cast<std::size_t>(turn)]->playerName : "";
+    if (turnText) {
+        turnText->GetElement().SetActive(named);
+        if (named) turnText->SetText(Utils::TurnOf(playerName));
+    }
     TextManager* phrases = TextManager::Instance();
     SetPhrase(phrases ? phrases->GetPhraseFromCategoryMode(id, playerName) : "");
 }
@@ -176,7 +183,7 @@ void ModeController::ChangeTurn() {
         if (turnList[i]) turnList[i]->SetHighlighted(static_cast<int>(i) == turn);
     }
     const Ref<PlayerTurn>& current = turnList[static_cast<std::size_t>(turn)];
-    if (scrollRect && current) Utils::SnapTo(*scrollRect, current->GetElement());
+    if (scrollRect && current) scrollRect->ScrollIntoView(current->GetElement(), kStripSeconds);
 }
 
 void ModeController::Back_Click() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/model/Level.h"
 #include "game/startup/IGeneralContainer.h"
 
@@ -19,13 +19,19 @@ class Label;
 class LocalizedText;
 class PlayerTurn;
 class ScrollView;
+template <typename T> class TypeBuilder;
 
 // The phrase mode screen: one deck of phrases after another. The deck "tod" (truth or dare)
 // keeps turns and offers two choices; every other deck shows the next phrase on request and
 // differs only in its colours.
-class ModeController final : public Component, public IGeneralContainer {
+class ModeController final : public Component, public IGeneralContainer, public BackReceiver {
   public:
+    bool OnBack() override {
+        Back_Click();
+        return true;
+    }
     static constexpr std::string_view kTruthOrDare = "tod";
+    static constexpr float kStripSeconds = 0.35f;
 
     static void Describe(TypeBuilder<ModeController>& type);
 
@@ -69,6 +75,8 @@ class ModeController final : public Component, public IGeneralContainer {
     Ref<Label> titleText;
     Ref<Image> backgroundImage;
     Ref<Label> phraseText;
+    // Whose turn it is, on the phrase card; truth or dare only, from the first choice on.
+    Ref<Label> turnText;
     Ref<AnimationPlayer> phraseAnimator;
     Ref<Image> backButton;
     Ref<Element> nextButtonContainer;

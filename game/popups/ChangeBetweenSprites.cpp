@@ -3,6 +3,7 @@
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 
 namespace partida {

@@ -2,13 +2,13 @@
 
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <vector>
 
 namespace partida {
 
 class Image;
+template <typename T> class TypeBuilder;
 
 // Cycles its image through a list of pictures, one change at the first frame at which 0.03 s
 // have accumulated (every second frame at 60 frames a second). Started once before the first

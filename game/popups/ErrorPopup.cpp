@@ -1,6 +1,7 @@
 #include "game/popups/ErrorPopup.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "game/startup/GameState.h"
 
 namespace partida {

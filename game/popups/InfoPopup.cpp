@@ -3,8 +3,13 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
+
+void InfoPopup::Describe(TypeBuilder<InfoPopup>& type) {
+    DescribePopup(type);
+}
 
 void InfoPopup::Show() {
     GetElement().SetActive(true);
@@ -17,6 +22,19 @@ void InfoPopup::Hide() {
 
 void InfoPopup::Disable() {
     GetElement().SetActive(false);
+}
+
+bool InfoPopup::IsOpen() const {
+    if (!GetElement().ActiveInHierarchy()) return false;
+    const AnimationPlayer* player = GetComponent<AnimationPlayer>();
+    const std::string_view state = player ? player->CurrentState() : std::string_view();
+    return state != "Hide" && state != "Closed";
+}
+
+bool InfoPopup::OnBack() {
+    if (!IsOpen()) return false;
+    Close();
+    return true;
 }
 
 void InfoPopup::Play(const char* state) {

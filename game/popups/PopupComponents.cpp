@@ -4,6 +4,8 @@
 #include "game/popups/ChangeBetweenSprites.h"
 #include "game/popups/ErrorPopup.h"
 #include "game/popups/InfoPopup.h"
+#include "game/popups/NoticeToast.h"
+#include "game/popups/SettingSwitch.h"
 #include "game/popups/SettingsPopup.h"
 
 namespace partida {
@@ -13,6 +15,8 @@ void PopupComponents::Register(ComponentRegistry& registry) {
     registry.Add<ErrorPopup>("ErrorPopup");
     registry.Add<SettingsPopup>("SettingsPopup");
     registry.Add<ChangeBetweenSprites>("ChangeBetweenSprites");
+    registry.Add<NoticeToast>("NoticeToast");
+    registry.Add<SettingSwitch>("SettingSwitch");
 }
 
 } // namespace partida

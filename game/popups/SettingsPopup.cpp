@@ -1,8 +1,10 @@
 #include "game/popups/SettingsPopup.h"
 
 #include "engine/core/Platform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/DeviceServices.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/NavigationController.h"
 #include "game/ui/Utils.h"
 
 namespace partida {
@@ -13,9 +15,23 @@ void SettingsPopup::OnEnable() {
     Show();
 }
 
+void SettingsPopup::Close() {
+    if (NavigationController* navigation = NavigationController::Instance())
+        navigation->HideSettings();
+}
+
+void SettingsPopup::Open(const std::string& url, std::string failed) {
+    Utils::OpenLink(url, [notice = notice_, failed = std::move(failed)] {
+        if (NoticeToast* toast = notice.Get()) toast->ShowText(failed);
+    });
+}
+
+std::string SettingsPopup::LinkFailed() {
+    return GameManager::GetLocalizedText("link_failed_notice");
+}
+
 void SettingsPopup::Rate_Click() {
-    DeviceServices& device = Platform::Current().Device();
-    device.OpenUrl("market://details?id=" + device.PackageIdentifier());
+    Open("market://details?id=" + Platform::Current().Device().PackageIdentifier(), LinkFailed());
 }
 
 std::string SettingsPopup::ContactLink() {
@@ -25,21 +41,24 @@ std::string SettingsPopup::ContactLink() {
 }
 
 void SettingsPopup::Contact_Click() {
-    Platform::Current().Device().OpenUrl(ContactLink());
+    // Without a mail program the address can still be written to by hand.
+    Open(ContactLink(), GameManager::GetLocalizedText("contact_failed_notice") + " " +
+                            GameManager::GetLocalizedText("email"));
 }
 
 void SettingsPopup::Instagram_Click() {
-    Platform::Current().Device().OpenUrl(GameManager::GetLocalizedText("instagram_link"));
+    Open(GameManager::GetLocalizedText("instagram_link"), LinkFailed());
 }
 
 void SettingsPopup::Tiktok_Click() {
-    Platform::Current().Device().OpenUrl(GameManager::GetLocalizedText("tiktok_link"));
+    Open(GameManager::GetLocalizedText("tiktok_link"), LinkFailed());
 }
 
 void SettingsPopup::Describe(TypeBuilder<SettingsPopup>& type) {
     DescribePopup(type);
     type.Field("rateText", &SettingsPopup::rateText_)
         .Field("contactText", &SettingsPopup::contactText_)
+        .Field("notice", &SettingsPopup::notice_)
         .Operation("Rate_Click", &SettingsPopup::Rate_Click)
         .Operation("Contact_Click", &SettingsPopup::Contact_Click)
         .Operation("Instagram_Click", &SettingsPopup::Instagram_Click)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/popups/InfoPopup.h"
+#include "game/popups/NoticeToast.h"
 #include "game/ui/LocalizedText.h"
 
 #include <string>
@@ -9,7 +10,8 @@
 namespace partida {
 
 // The settings popup with the outbound links. Each time it is enabled it refreshes its two
-// labels in the current language and plays "Show".
+// labels in the current language and plays "Show". A link the device cannot open is told on the
+// notice: the mail one with the address to write to by hand.
 class SettingsPopup : public InfoPopup {
   public:
     // "market://details?id=" + the package identifier.
@@ -25,10 +27,17 @@ class SettingsPopup : public InfoPopup {
 
   protected:
     void OnEnable() override;
+    // The close control's way: the popup goes at once.
+    void Close() override;
 
   private:
     Ref<LocalizedText> rateText_;
     Ref<LocalizedText> contactText_;
+    Ref<NoticeToast> notice_;
+
+    // Opens the link; if the device cannot, the notice shows `failed`.
+    void Open(const std::string& url, std::string failed);
+    static std::string LinkFailed();
 };
 
 } // namespace partida

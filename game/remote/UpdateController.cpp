@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AppServices.h"
 #include "engine/services/DeviceServices.h"
 #include "game/remote/UpdatePopup.h"
+#include "game/startup/GameManager.h"
+#include "game/ui/Utils.h"
 
 #include <array>
 #include <atomic>
@@ -65,6 +68,7 @@ struct InitializationFlags {
 
 void UpdateController::Describe(TypeBuilder<UpdateController>& type) {
     type.Field("updatePopup", &UpdateController::updatePopup)
+        .Field("notice", &UpdateController::notice_)
         .Operation("Update_Click", &UpdateController::Update_Click)
         .Operation("CheckVersion", &UpdateController::CheckVersion);
 }
@@ -127,7 +131,10 @@ void UpdateController::CheckVersion() {
 
 void UpdateController::Update_Click() {
     DeviceServices& device = Platform::Current().Device();
-    device.OpenUrl(kStorePrefix + device.PackageIdentifier());
+    Utils::OpenLink(kStorePrefix + device.PackageIdentifier(), [notice = notice_] {
+        if (NoticeToast* toast = notice.Get())
+            toast->ShowText(GameManager::GetLocalizedText("link_failed_notice"));
+    });
 }
 
 std::optional<bool> UpdateController::IsVersionGreaterOrEqual(std::string_view current,

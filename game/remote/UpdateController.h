@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "engine/services/RemoteConfig.h"
+#include "game/popups/NoticeToast.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 namespace partida {
 
 class UpdatePopup;
+template <typename T> class TypeBuilder;
 
 // The minimum-version check: before its first frame it initialises the app services, then
 // fetches the remote configuration; only an answer of remote origin leads to a check, and an
@@ -43,6 +44,8 @@ class UpdateController final : public Component {
 
   private:
     Task BeginCheck();
+    // Tells that the store link could not be opened.
+    Ref<NoticeToast> notice_;
 };
 
 } // namespace partida

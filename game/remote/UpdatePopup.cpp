@@ -1,5 +1,7 @@
 #include "game/remote/UpdatePopup.h"
 
+#include "engine/scene/TypeBuilder.h"
+
 namespace partida {
 
 void UpdatePopup::Describe(TypeBuilder<UpdatePopup>& type) {

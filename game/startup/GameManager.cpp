@@ -4,11 +4,13 @@
 #include "engine/core/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "game/content/TextManager.h"
 #include "game/content/TextsFile.h"
 #include "game/model/StoredArrayCodec.h"
 #include "game/startup/GameState.h"
+#include "game/ui/Feedback.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +53,7 @@ void GameManager::OnCreate() {
     }
     colors = colorsList;
     CheckLanguage();
+    Feedback::ApplySound();
 }
 
 void GameManager::CheckLanguage() {

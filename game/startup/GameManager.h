@@ -2,7 +2,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/content/TextMap.h"
 
 #include <memory>
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // The application-wide state every screen reads: the interface language, its texts and the
 // player colour palette. A scene component; OnCreate is its creation step and runs after

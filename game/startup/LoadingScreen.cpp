@@ -5,6 +5,7 @@
 #include "engine/core/Platform.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AppServices.h"
 #include "engine/tasks/Scheduler.h"
@@ -54,6 +55,10 @@ void LoadingScreen::OnCreate() {
 
 void LoadingScreen::OnFirstFrame() {
     StartTask(InitializeGame());
+}
+
+bool LoadingScreen::OnBack() {
+    return canvasGroup && canvasGroup->BlocksInput();
 }
 
 void LoadingScreen::Show() {

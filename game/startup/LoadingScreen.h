@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/input/BackReceiver.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 #include <atomic>
 #include <memory>
@@ -12,13 +12,16 @@ namespace partida {
 class AnimationPlayer;
 class Image;
 class OpacityGroup;
+template <typename T> class TypeBuilder;
 
 // The overlay that covers the interface while the game starts, and the owner of the start-up:
 // the analytics switch, the app services and the loaders run side by side from the first
 // frame; once all are done the first screen opens and the overlay fades out when its bar,
 // filled by the animation on the same element, is full. The first instance is kept.
-class LoadingScreen final : public Component {
+class LoadingScreen final : public Component, public BackReceiver {
   public:
+    // While the overlay blocks input the back control is used up here.
+    bool OnBack() override;
     static constexpr float kFadeSeconds = 0.5f;
     // The animation state that fills the bar from 0 to 1.
     static constexpr const char* kBarState = "Loading";

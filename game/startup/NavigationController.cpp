@@ -2,6 +2,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/BoardController.h"
 #include "game/board/LeaderboardController.h"

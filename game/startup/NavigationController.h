@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace partida {
 
@@ -15,6 +14,7 @@ class LevelInfoController;
 class LevelSelectorController;
 class MainMenuController;
 class ModeController;
+template <typename T> class TypeBuilder;
 
 // The registry through which the screens reach each other, and the opening of the first
 // screen once the start-up is done. The references are set in the scene's layout.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -82,6 +83,12 @@ void CarouselScript::OnEndDrag(const PointerData& pointer) {
     panelLocation_ = target;
 }
 
+bool CarouselScript::OnBack() {
+    if (!backPages_ || currentPage_ <= 1) return false;
+    MoveWithButton(currentPage_ - 2);
+    return true;
+}
+
 void CarouselScript::MoveWithButton(int page) {
     currentPage_ = page + 1;
     const Vec2 target{-static_cast<float>(page) * Width(), 0.0f};
@@ -121,6 +128,7 @@ void CarouselScript::Describe(TypeBuilder<CarouselScript>& type) {
     type.Field("percentThreshold", &CarouselScript::percentThreshold_)
         .Field("easing", &CarouselScript::easing_)
         .Field("hideButtonsLast", &CarouselScript::hideButtonsLast_)
+        .Field("backPages", &CarouselScript::backPages_)
         .Field("buttonsContainer", &CarouselScript::buttonsContainer_)
         .Field("pageButtonTemplate", &CarouselScript::pageButtonTemplate_)
         .Field("selectedColor", &CarouselScript::selectedColor_)

@@ -1,6 +1,7 @@
 #include "game/ui/LocalizedText.h"
 
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichLabel.h"
 #include "game/content/StyledText.h"

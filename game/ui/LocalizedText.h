@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/TypeBuilder.h"
 #include "game/content/TextStyle.h"
 
 #include <string>
 
 namespace partida {
+
+template <typename T> class TypeBuilder;
 
 // Binds the plain and/or rich text label on its element to an interface text key, in a letter
 // case style. It never refreshes by itself: the screen that owns it calls SetText when it

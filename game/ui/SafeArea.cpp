@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Element.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/services/DeviceServices.h"
 
 namespace partida {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/TypeBuilder.h"
 #include "engine/services/SafeAreaRect.h"
 #include "engine/services/ScreenOrientation.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +9,7 @@
 namespace partida {
 
 class RectTransform;
+template <typename T> class TypeBuilder;
 
 // Keeps its panel inside the device's safe area (the part of the screen no notch or rounded
 // corner covers) by setting the panel's anchors to the safe area's share of the canvas's pixel

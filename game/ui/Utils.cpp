@@ -1,8 +1,11 @@
 #include "game/ui/Utils.h"
 
+#include "engine/core/Platform.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/DeviceServices.h"
 #include "engine/ui/ScrollView.h"
+#include "game/startup/GameManager.h"
 
 #include <array>
 #include <optional>
@@ -45,6 +48,24 @@ void Utils::SnapTo(ScrollView& scrollRect, Element& item) {
     const Vec2 v = scrollRect.Viewport()->Transform().LocalPosition();
     const Vec2 p = item.Transform().LocalPosition();
     content->Transform().SetLocalPosition({-(v.x + p.x), -(v.y + p.y)});
+}
+
+std::string Utils::WithName(std::string_view text, std::string_view name) {
+    constexpr std::string_view kPlaceholder = "{name}";
+    std::string filled(text);
+    if (const auto at = filled.find(kPlaceholder); at != std::string::npos)
+        filled.replace(at, kPlaceholder.size(), name);
+    return filled;
+}
+
+std::string Utils::TurnOf(std::string_view name) {
+    return WithName(GameManager::GetLocalizedText("turn_of"), name);
+}
+
+void Utils::OpenLink(const std::string& url, std::function<void()> failed) {
+    Platform::Current().Device().OpenUrl(url, [failed = std::move(failed)](bool opened) {
+        if (!opened && failed) failed();
+    });
 }
 
 std::string Utils::PercentEncode(std::string_view text) {

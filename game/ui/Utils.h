@@ -2,6 +2,8 @@
 
 #include "engine/core/Color.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace partida {
@@ -20,6 +22,12 @@ class Utils {
     // Lays the scene out, then places the scroll view's content so that `item` (inside the
     // content) stands at the scroll view's origin: content := -(viewport + item) positions.
     static void SnapTo(ScrollView& scrollRect, Element& item);
+    // The text with its first "{name}" replaced by `name`, as typed.
+    static std::string WithName(std::string_view text, std::string_view name);
+    // "{name}'s turn" in the current language, for the player `name`.
+    static std::string TurnOf(std::string_view name);
+    // Hands the link to the device; `failed` runs at a later frame if it could not be opened.
+    static void OpenLink(const std::string& url, std::function<void()> failed);
     // The text as a URI component: every byte but letters, digits and "-._~" as %XX.
     static std::string PercentEncode(std::string_view text);
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace partida {
@@ -84,6 +85,69 @@ TEST_F(AnimationPlayerTest, AnEventMayStartAnotherStateAndUnknownStatesAreReport
     player->Play("Nope");
     EXPECT_EQ(player->CurrentState(), "Slide");
     EXPECT_TRUE(ui.Log().Contains("No animation state Nope on Thing"));
+}
+
+struct ClipCase {
+    std::vector<std::string> problems;
+    std::size_t tracks;
+    std::size_t events;
+    float length;
+};
+
+TEST(AnimationClipValues, WhatDoesNotFitIsReportedAndLeftOutOrDefaulted) {
+    const char* good = R"({"property": "alpha", "keys": [{"t": 0, "v": 0}, {"t": 0.5, "v": 1}]})";
+    const auto withTrack = [&](const std::string& bad) {
+        return R"({"tracks": [)" + bad + ", " + good + "]}";
+    };
+    const std::vector<std::pair<std::string, ClipCase>> cases = {
+        {R"({"loop": 1, "length": 2})", {{"\"loop\" is true or false"}, 0, 0, 2}},
+        {R"({"length": "long", "events": [{"t": 0.25, "call": "Mark"}]})",
+         {{"\"length\" is a number"}, 0, 1, 0.25f}},
+        {R"({"tracks": {"property": "alpha"}, "events": 3})",
+         {{"\"tracks\" is a list", "\"events\" is a list"}, 0, 0, 0}},
+        {withTrack("5"), {{"tracks[0]: not an object; the track is left out"}, 1, 0, 0.5f}},
+        {withTrack(R"({"property": 3, "keys": [{"t": 0, "v": 1}]})"),
+         {{"tracks[0]: \"property\" is a text; the track is left out"}, 1, 0, 0.5f}},
+        {withTrack(R"({"property": "spin", "keys": [{"t": 0, "v": 1}]})"),
+         {{"tracks[0]: the property \"spin\" is unknown; the track is left out"}, 1, 0, 0.5f}},
+        {withTrack(R"({"property": "alpha", "target": 1, "keys": [{"t": 0, "v": 1}]})"),
+         {{"tracks[0]: \"target\" is a text; the track is left out"}, 1, 0, 0.5f}},
+        {withTrack(R"({"property": "alpha", "keys": []})"),
+         {{"tracks[0]: needs \"keys\"; the track is left out"}, 1, 0, 0.5f}},
+        {withTrack(R"({"property": "scale", "keys": [{"t": 0, "v": 1}, {"t": "1", "v": 2}]})"),
+         {{"tracks[0]: keys[1] needs \"t\" and a \"v\" that fits scale; the track is left out"},
+          1,
+          0,
+          0.5f}},
+        {withTrack(R"({"property": "alpha", "keys": [{"t": 0, "v": 1, "ease": 4}]})"),
+         {{"tracks[0]: keys[0]: \"ease\" is not an ease's name; the track is left out"},
+          1,
+          0,
+          0.5f}},
+        {R"({"events": [{"t": "0", "call": "Mark"}, {"t": 0}, {"t": 0, "call": "Mark", "component": 2},
+                         {"t": 0, "call": "Mark", "arg": [1]}, {"t": 1, "call": "Mark", "arg": null}]})",
+         {{"events[0]: \"t\" is a number; the event is left out",
+           "events[1]: needs \"t\" and \"call\"; the event is left out",
+           "events[2]: \"component\" is a text; the event is left out",
+           "events[3]: \"arg\" is null, a number, true or false or a text; the event is left out"},
+          0,
+          1,
+          1}},
+    };
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        std::vector<std::string> problems;
+        const auto clip = AnimationClip::FromJson(nlohmann::json::parse(json), problems);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(problems, expected.problems);
+        EXPECT_EQ(clip->Tracks().size(), expected.tracks);
+        EXPECT_EQ(clip->Events().size(), expected.events);
+        EXPECT_FLOAT_EQ(clip->Length(), expected.length);
+        EXPECT_FALSE(clip->Loops());
+    }
+    std::vector<std::string> problems;
+    EXPECT_EQ(AnimationClip::FromJson(nlohmann::json::parse("[1]"), problems), nullptr);
+    EXPECT_EQ(problems, std::vector<std::string>{"a clip is an object"});
 }
 
 } // namespace

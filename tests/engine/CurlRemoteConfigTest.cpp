@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace partida {
@@ -101,6 +102,25 @@ TEST_F(CurlRemoteConfigTest, NoAddressEndsWithTheDefaultsAndAClosedPortWithTheCa
     CurlRemoteConfig down(Options(closedUrl));
     EXPECT_EQ(FetchWith(down), ConfigOrigin::Cached);
     EXPECT_EQ(down.GetString("minAcceptedVersion", ""), "9.9");
+}
+
+bool HttpStackLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("libcurl") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(CurlRemoteConfigTest, OnlyAFetchWithAnAddressLoadsTheHttpStack) {
+    CurlRemoteConfig none(Options(""));
+    EXPECT_EQ(FetchWith(none), ConfigOrigin::Default);
+    EXPECT_FALSE(HttpStackLoaded()) << "no address, no libcurl";
+    LocalHttpServer server(R"({"minAcceptedVersion": "1.0"})");
+    CurlRemoteConfig remote(Options(server.Url()));
+    EXPECT_EQ(FetchWith(remote), ConfigOrigin::Remote);
+    EXPECT_TRUE(HttpStackLoaded());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/input/BackReceiver.h"
 #include "engine/input/InputRouter.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Button.h"
@@ -275,11 +276,48 @@ TEST_F(InputRoutingTest, TheFocusedFieldDrawsItsCaretAndPressingElsewhereTakesTh
     EXPECT_FALSE(ui.Get<InputField>("Widgets/Name")->IsFocused());
 }
 
-TEST_F(InputRoutingTest, TheBackKeyGoesToTheBackHandler) {
-    int backs = 0;
-    Input().SetBackHandler([&] { ++backs; });
+// Answers the back key as told and writes down that it was asked.
+class BackProbe : public Component, public BackReceiver {
+  public:
+    BackProbe(std::vector<std::string>& asked, bool takes) : asked_(asked), takes_(takes) {}
+    bool OnBack() override {
+        asked_.push_back(GetElement().Name());
+        return takes_;
+    }
+
+  private:
+    std::vector<std::string>& asked_;
+    bool takes_;
+};
+
+TEST_F(InputRoutingTest, TheBackKeyAsksTheShownReceiversTopmostFirstThenTheBackHandler) {
+    std::vector<std::string> asked;
+    int handled = 0;
+    Input().SetBackHandler([&] { ++handled; });
+    Scene& scene = ui.GetScene();
+    auto add = [&](const char* name, Element& parent, bool takes) -> Element& {
+        Element& element = scene.CreateElement(name, parent);
+        element.AddComponent<BackProbe>(asked, takes);
+        return element;
+    };
+    Element& screen = add("Screen", scene.Root(), true);
+    add("Panel", screen, false);
+    Element& popup = add("Popup", scene.Root(), false);
+    add("Closed", scene.Root(), true).SetActive(false);
+    ui.Step();
+
     ui.Press(Key::Back);
-    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(asked, (Hits{"Popup", "Panel", "Screen"}))
+        << "later siblings and children are drawn over what comes before them; hidden ones "
+           "are not asked";
+    EXPECT_EQ(handled, 0) << "the screen took it";
+
+    asked.clear();
+    screen.SetActive(false);
+    popup.SetActive(false);
+    ui.Press(Key::Back);
+    EXPECT_EQ(asked, Hits{});
+    EXPECT_EQ(handled, 1) << "with no receiver to take it the back handler runs";
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(GameManagerTest, CreationPublishesTheSharedPaletteAndLoadsThePhrases) {
     EXPECT_EQ(world.log.ProblemCount(), 0);
 }
 
-TEST_F(GameManagerTest, ChangeLanguageAlwaysReportsAndRefillsThePhrases) {
+TEST_F(GameManagerTest, ChangeLanguageAlwaysReportsAndReloadsThePhrasesWhereTheyWere) {
     Create();
     auto& events = world.Events();
     // Two mode draws leave only the "couple" phrase of "truth" in its pool.
@@ -61,7 +61,8 @@ TEST_F(GameManagerTest, ChangeLanguageAlwaysReportsAndRefillsThePhrases) {
     GameManager::ChangeLanguage("en_US");
     EXPECT_EQ(events.Count("SetLanguage_en_US"), 2) << "also for the current language";
     phrases.GetPhraseFromCategoryMode("truth", "");
-    EXPECT_EQ(events.Count("ModeReset_truth"), 0) << "the language change refilled the pool";
+    EXPECT_EQ(events.Count("ModeReset_truth"), 1)
+        << "the reloaded pool goes on where it was, so this draw refills it";
 
     GameManager::ChangeLanguage("de_DE");
     EXPECT_EQ(GameManager::lang, "de_DE");

@@ -1,8 +1,10 @@
 #include "game/content/TextManager.h"
 
 #include "GameTestSupport.h"
+#include "game/content/DrawnPhrasesCodec.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace partida {
@@ -76,8 +78,12 @@ TEST_F(TextManagerTest, NoPhraseRepeatsBeforeItsPoolIsRefilled) {
     for (int i = 0; i < 30; ++i) {
         const std::string text = "phrase " + std::to_string(i);
         const std::string games = i % 3 == 0 ? "classic couple" : i % 3 == 1 ? "classic" : "hot";
-        file += (i ? "," : "") + std::string(R"({"text": ")") + text + R"(", "games": ")" + games +
-                R"("})";
+        if (i) file += ",";
+        file += R"({"text": ")";
+        file += text;
+        file += R"(", "games": ")";
+        file += games;
+        file += R"("})";
         if (games.find("classic") != std::string::npos) boardFits.insert(text);
         if (games.find("couple") == std::string::npos) modeFits.insert(text);
     }
@@ -86,16 +92,21 @@ TEST_F(TextManagerTest, NoPhraseRepeatsBeforeItsPoolIsRefilled) {
     auto& events = local.Events();
     TextManager manager;
     manager.LoadPhrases("en_US");
+    // Each seed starts with full pools: nothing drawn is kept.
+    const auto loadFull = [&] {
+        local.platform.Prefs().DeleteAll();
+        manager.LoadPhrases("en_US");
+    };
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         local.platform.Rng().Seed(seed);
-        manager.LoadPhrases("en_US");
+        loadFull();
         for (int round = 0; round < 3; ++round) {
             std::set<std::string> board;
             for (std::size_t i = 0; i < boardFits.size(); ++i)
                 board.insert(manager.GetPhraseFromCategoryBoard("mixed", "classic", 0));
             ASSERT_EQ(board, boardFits) << "seed " << seed << " round " << round;
         }
-        manager.LoadPhrases("en_US");
+        loadFull();
         events.Clear();
         for (int round = 0; round < 3; ++round) {
             std::set<std::string> mode;
@@ -105,6 +116,147 @@ TEST_F(TextManagerTest, NoPhraseRepeatsBeforeItsPoolIsRefilled) {
             ASSERT_EQ(events.Count("ModeReset_mixed"), round) << "seed " << seed;
         }
     }
+}
+
+// A phrase file of one category "truth" whose phrases are all tagged for board "b".
+std::string TruthFile(const Texts& texts) {
+    nlohmann::json truths = nlohmann::json::array();
+    for (const std::string& text : texts)
+        truths.push_back({{"text", text}, {"games", "b"}});
+    return nlohmann::json{{"truth", truths}}.dump();
+}
+
+Texts Numbered(const std::string& stem, int count) {
+    Texts texts;
+    for (int i = 1; i <= count; ++i)
+        texts.push_back(stem + " " + std::to_string(i));
+    return texts;
+}
+
+// One launch of the game over a content folder and a data folder kept between launches, with
+// the English phrases loaded.
+struct Launch {
+    Launch(const TempFolder& content, const TempFolder& data, std::uint32_t seed)
+        : world([&] {
+              auto options = HeadlessPlatform::Options::WithResources(content.Path());
+              options.dataDir = data.Path();
+              options.seed = seed;
+              return options;
+          }()) {
+        manager.LoadPhrases("en_US");
+    }
+    std::set<std::string> Draw(int count) {
+        std::set<std::string> drawn;
+        for (int i = 0; i < count; ++i)
+            drawn.insert(manager.GetPhraseFromCategoryBoard("truth", "b", 0));
+        return drawn;
+    }
+    GameWorld world;
+    TextManager manager;
+};
+
+std::set<std::string> Without(std::set<std::string> all, const std::set<std::string>& gone) {
+    for (const std::string& text : gone)
+        all.erase(text);
+    return all;
+}
+
+// Launches over one content folder and one data folder.
+class TextManagerStoreTest : public ::testing::Test {
+  protected:
+    void WriteTruths(const Texts& truths) const {
+        content.Write("Texts/LocalizedPhrases/en_US.json", TruthFile(truths));
+    }
+    TempFolder content;
+    TempFolder data;
+};
+
+TEST_F(TextManagerStoreTest, ASecondLaunchDrawsWhatTheFirstLeftThenRefills) {
+    const Texts truths = Numbered("truth", 10);
+    WriteTruths(truths);
+    const std::set<std::string> first = Launch(content, data, 3).Draw(4);
+    Launch second(content, data, 4);
+    const std::set<std::string> all(truths.begin(), truths.end());
+    EXPECT_EQ(second.Draw(6), Without(all, first)) << "the six left, each once";
+    EXPECT_TRUE(all.contains(*second.Draw(1).begin())) << "then a refill";
+    EXPECT_EQ(second.world.log.ProblemCount(), 0);
+}
+
+TEST_F(TextManagerStoreTest, AChangedPhraseFileKeepsTheStateOfThePhrasesItStillHolds) {
+    const Texts truths = Numbered("truth", 8);
+    WriteTruths(truths);
+    const std::set<std::string> drawn = Launch(content, data, 5).Draw(3);
+    // The new build drops one drawn and one undrawn phrase, adds one and reverses the order.
+    const std::set<std::string> undrawn = Without({truths.begin(), truths.end()}, drawn);
+    const std::set<std::string> gone = {*drawn.begin(), *undrawn.begin()};
+    Texts changed{"a new truth"};
+    for (const std::string& text : truths) {
+        if (!gone.contains(text)) changed.insert(changed.begin(), text);
+    }
+    WriteTruths(changed);
+    Launch next(content, data, 6);
+    std::set<std::string> expected = Without(undrawn, gone);
+    expected.insert("a new truth");
+    EXPECT_EQ(next.Draw(static_cast<int>(expected.size())), expected);
+    EXPECT_EQ(next.world.log.ProblemCount(), 0);
+}
+
+TEST_F(TextManagerStoreTest, AnUnreadableStoredListIsDroppedWithAnErrorLineAndThePoolsStartFull) {
+    const Texts truths = Numbered("truth", 5);
+    WriteTruths(truths);
+    const std::string key = TextManager::StoreKey("en_US");
+    const std::vector<PreferenceStore::Value> stored = {
+        std::string("not json"),
+        std::string("[]"),
+        std::string(R"({"truth": 5})"),
+        std::string(R"({"truth": "@@@@"})"),
+        std::string(R"({"truth": "AAA="})"), // three bytes, not a whole hash
+        7,
+    };
+    for (const PreferenceStore::Value& value : stored) {
+        GameWorld local(HeadlessPlatform::Options::WithResources(content.Path()));
+        local.platform.Prefs().SetAll({{key, value}});
+        TextManager manager;
+        manager.LoadPhrases("en_US");
+        EXPECT_EQ(local.log.Texts(),
+                  Texts{"The phrases drawn in en_US could not be read from DrawnPhrases_en_US; its "
+                        "pools start full."});
+        std::set<std::string> drawn;
+        for (std::size_t i = 0; i < truths.size(); ++i)
+            drawn.insert(manager.GetPhraseFromCategoryBoard("truth", "b", 0));
+        EXPECT_EQ(drawn.size(), truths.size());
+        EXPECT_TRUE(DrawnPhrasesCodec::Decode(local.platform.Prefs().GetString(key)))
+            << "replaced by a readable list";
+    }
+}
+
+TEST_F(TextManagerTest, EachLanguageKeepsItsOwnPoolsAcrossChangesAndLaunches) {
+    TempFolder content;
+    content.Write("Texts/LocalizedPhrases/en_US.json", TruthFile(Numbered("truth", 4)));
+    content.Write("Texts/LocalizedPhrases/es_ES.json", TruthFile(Numbered("verdad", 4)));
+    GameWorld local(HeadlessPlatform::Options::WithResources(content.Path()));
+    auto& events = local.Events();
+    TextManager manager;
+    const auto draw = [&](int count) {
+        std::set<std::string> drawn;
+        for (int i = 0; i < count; ++i)
+            drawn.insert(manager.GetPhraseFromCategoryMode("truth", ""));
+        return drawn;
+    };
+    manager.LoadPhrases("en_US");
+    const std::set<std::string> english = draw(2);
+    manager.LoadPhrases("es_ES");
+    const std::set<std::string> spanish = draw(3);
+    manager.LoadPhrases("en_US");
+    EXPECT_EQ(draw(2), Without({"truth 1", "truth 2", "truth 3", "truth 4"}, english));
+    manager.LoadPhrases("es_ES");
+    EXPECT_EQ(draw(1), Without({"verdad 1", "verdad 2", "verdad 3", "verdad 4"}, spanish));
+    EXPECT_EQ(events.Count("ModeReset_truth"), 0);
+
+    TextManager relaunched;
+    relaunched.LoadPhrases("en_US");
+    EXPECT_NE(relaunched.GetPhraseFromCategoryMode("truth", ""), "");
+    EXPECT_EQ(events.Count("ModeReset_truth"), 1) << "every English truth was drawn before";
 }
 
 TEST_F(TextManagerTest, PlaceholdersNameTheTurnAndAnotherPlayer) {

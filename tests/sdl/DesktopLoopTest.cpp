@@ -73,6 +73,28 @@ TEST_F(DesktopLoopTest, MovingFramesAreDrawnWhenTheyChange) {
     EXPECT_EQ(changing.Totals().draws, changing.Totals().steps);
 }
 
+TEST_F(DesktopLoopTest, TheHiddenWindowIsShownFirstAndItsFirstFrameDrawnOnItsExpose) {
+    ASSERT_FALSE(window_->Shown());
+    DesktopLoop::Options options;
+    options.exposeWaitMilliseconds = 600000;
+    DesktopLoop loop(*window_, game_, options);
+    bool exposed = false;
+    loop.Run([&] {
+        if (window_->Shown() && !exposed) {
+            EXPECT_EQ(loop.Totals().draws, 0u) << "nothing drawn before the window shows";
+            SDL_Event expose{};
+            expose.type = SDL_WINDOWEVENT;
+            expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+            expose.window.windowID = window_->Id();
+            SDL_PushEvent(&expose);
+            exposed = true;
+        }
+        return loop.Totals().draws >= 1;
+    });
+    EXPECT_TRUE(exposed);
+    EXPECT_EQ(loop.Totals().draws, 1u);
+}
+
 TEST_F(DesktopLoopTest, InputReachesTheGameAndClosingEndsTheRun) {
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;

@@ -70,6 +70,48 @@ TEST_F(TextLayouterTest, WrapsAtSpacesAndBreaksWordsWiderThanTheBox) {
     EXPECT_EQ(Lay(lines, 2000, 400).lineCount, 4);
 }
 
+TEST_F(TextLayouterTest, AOneLineTextThatDoesNotFitIsCutWithAnEllipsis) {
+    auto shown = [](const TextLayout& layout) {
+        std::string text;
+        for (const auto& piece : layout.pieces)
+            text += piece.text;
+        return text;
+    };
+    const std::vector<TextRun> name{TextRun{"Maximiliane Fox"}};
+    auto cut = [](float minimum) {
+        return [minimum](DrawCommand& c) {
+            c.wrap = false;
+            c.ellipsis = true;
+            c.minFontSize = minimum;
+        };
+    };
+    const auto roomy = Lay(name, 2000, 100, cut(0));
+    EXPECT_EQ(shown(roomy), "Maximiliane Fox") << "a text that fits is left whole";
+
+    const auto narrow = Lay(name, 180, 100, cut(0));
+    EXPECT_EQ(narrow.lineCount, 1);
+    EXPECT_TRUE(narrow.fits);
+    EXPECT_LE(Right(narrow), 181.0f);
+    const std::string text = shown(narrow);
+    ASSERT_TRUE(text.ends_with("…")) << text;
+    EXPECT_TRUE(std::string("Maximiliane Fox").starts_with(text.substr(0, text.size() - 3)));
+    EXPECT_GT(text.size(), 6u) << "as much of the name as fits stays";
+    EXPECT_EQ(narrow.pixelSize, 40);
+
+    const auto shrunk = Lay(name, 180, 100, cut(30));
+    EXPECT_EQ(shrunk.pixelSize, 30) << "shrinking comes first, the cut after";
+    EXPECT_GT(shown(shrunk).size(), text.size());
+
+    const std::vector<TextRun> accents{TextRun{"Éléonore Çağlar"}};
+    const std::string accented = shown(Lay(accents, 150, 100, cut(0)));
+    EXPECT_TRUE(accented.ends_with("…"));
+    EXPECT_TRUE(std::string("Éléonore Çağlar").starts_with(accented.substr(0, accented.size() - 3)))
+        << "cut between whole characters: " << accented;
+
+    const auto wrapped = Lay(name, 180, 400, [](DrawCommand& c) { c.ellipsis = true; });
+    EXPECT_GE(wrapped.lineCount, 2) << "a wrapping text is never cut";
+}
+
 TEST_F(TextLayouterTest, FrenchPunctuationStaysWithItsWord) {
     const std::vector<TextRun> runs{TextRun{"aaaa bbbb cccc dddd eeee ffff gggg :"}};
     for (float width = 120; width < 700; width += 7) {

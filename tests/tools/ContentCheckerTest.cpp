@@ -1,5 +1,7 @@
 #include "tools/checker/ContentChecker.h"
 
+#include "tools/checker/NearDuplicates.h"
+
 #include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -61,8 +63,8 @@ class CheckerTree {
     CheckerTree(const CheckerTree&) = delete;
     CheckerTree& operator=(const CheckerTree&) = delete;
 
-    ContentChecker Checker() const {
-        return ContentChecker(root_ / "resources", root_ / "code", FixtureMinimums());
+    ContentChecker Checker(PhraseMinimums minimums = FixtureMinimums()) const {
+        return ContentChecker(root_ / "resources", root_ / "code", std::move(minimums));
     }
 
   private:
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Texts/LocalizedTexts/en_US.json: text \"email\" is not a string",
                     "Texts/LocalizedTexts/en_US.json: text \"menu_hint\" is empty",
                     "Texts/LocalizedTexts/en_US.json: text \"menu_play\" has \"{turn}\", but "
-                    "interface texts take no placeholders",
+                    "the only placeholder of texts is {name}",
                     "Texts/LocalizedExamples/en_US.json: examples \"examples_classic\" #2 has "
                     "\"{otherPlayer}\", but examples are shown as written",
                     "Texts/LocalizedExamples/en_US.json: examples \"examples_tod\" of level "
@@ -165,6 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "breaking space in \"« \"; French takes a no-break space (U+00A0) there",
                     "Texts/LocalizedPhrases/fr_FR.json: \"drink\" #2 has a breaking space in "
                     "\" !\"; French takes a no-break space (U+00A0) there"}},
+        BrokenCase{"checker_near_duplicates",
+                   {"Texts/LocalizedPhrases/en_US.json: \"drink\" #2 and \"event\" #2 say the "
+                    "same (both drawn in board \"classic\"): \"Café break: everyone drinks a sip "
+                    "of water!\"",
+                    "Texts/LocalizedPhrases/en_US.json: \"dare\" #2 and \"truth\" #2 share the "
+                    "words \"the best present you ever got as a child\" (both drawn in board "
+                    "\"classic\")",
+                    "Texts/LocalizedPhrases/en_US.json: \"dare\" #3 and \"truth\" #3 share the "
+                    "words \"the strangest dream you remember from this year\" (both drawn in "
+                    "deck \"tod\")"}},
+        BrokenCase{"checker_placeholder_reach",
+                   {"Texts/LocalizedPhrases/en_US.json: \"nhie\" #2 uses {turn}, which deck "
+                    "\"nhie\" fills with nothing (it has no turns): \"Never have I ever borrowed "
+                    "{turn}'s charger.\""}},
+        BrokenCase{"checker_hot_reach",
+                   {"Texts/LocalizedPhrases/en_US.json: \"truth\" #2 is for spicy boards only, "
+                    "but deck \"tod\", which any group can open, draws it; the tag \"couple\" "
+                    "keeps it off the decks: \"{turn}, truth phrase 2 with {otherPlayer} "
+                    "(en_US).\""}},
         BrokenCase{
             "checker_bad_levels",
             {"Parameters/LevelsInfo.json: level \"tod\" has popupColor \"#B0127\", not "
@@ -179,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
              "which are in none of the example files",
              "Parameters/LevelsInfo.json: level \"tod\" needs the picture LevelButtons/ghost "
              "(.svg or .png), which is missing"}},
+        BrokenCase{
+            "checker_wiring",
+            {"Layout/Wiring.json: Wiring/Misspelt, Button.onClick[0] calls Shwo on / (Wiring), "
+             "which "
+             "none of its components (AnimationPlayer, InfoPopup) has",
+             "Layout/Wiring.json: Wiring/OtherType, Button.onClick[0] calls Show on / (Wiring), "
+             "which "
+             "has no Label component",
+             "Layout/Wiring.json: Wiring/Outside, Button.onClick[0] calls Opne, which no "
+             "registered "
+             "component type has",
+             "Layout/WiringClips.json: clip Hide, events[0] calls Disabel on its player Wiring "
+             "(Layout/Wiring.json), which none of its components (AnimationPlayer, InfoPopup) "
+             "has",
+             "Layout/WiringClips.json: clip Spare, events[0] calls Nothing, which InfoPopup "
+             "does not have"}},
         BrokenCase{
             "checker_pictures",
             {"Parameters/AvatarsInfo.json: avatar #2 needs the picture Avatars/ghost (.svg "
@@ -213,6 +250,50 @@ TEST(ContentCheckerTest, RunPrintsTheTableAndFailsWithTheProblems) {
     EXPECT_THAT(passed.str(), HasSubstr("Content check passed"));
 }
 
+TEST(ContentCheckerTest, ACategoryBelowItsMinimumInAllIsOneLinePerLanguage) {
+    const CheckerTree tree("");
+    const PhraseMinimums minimums(2, 3, {{"event", 3}});
+    ContentChecker checker = tree.Checker(minimums);
+    EXPECT_FALSE(checker.Check());
+    std::vector<std::string> expected;
+    for (const std::string& language : ContentChecker::Languages())
+        expected.push_back("Texts/LocalizedPhrases/" + language +
+                           ".json: the category has 2 \"event\" phrases in all (needs 3)");
+    EXPECT_EQ(checker.Problems(), expected);
+    std::ostringstream out;
+    std::ostringstream err;
+    tree.Checker(minimums).Run(out, err);
+    EXPECT_THAT(out.str(), HasSubstr("\nevent           2        -       2!\n"));
+    EXPECT_THAT(out.str(), HasSubstr("and in all event 3;"));
+}
+
+// The formula is read from the phrases themselves, so any language's opening is left out of
+// the comparison; case, accents and punctuation never make two texts different.
+TEST(NearDuplicatesTest, ComparesFoldedWordsBeyondEachCategorysOwnOpening) {
+    const auto phrase = [](const char* category, int number, const char* text) {
+        return CheckedPhrase{category, number, text, "classic"};
+    };
+    const std::vector<CheckedPhrase> phrases = {
+        phrase("nhie", 1, "Ich hab noch nie im Regen getanzt."),
+        phrase("nhie", 2, "Ich hab noch nie im Regen auf den Bus gewartet."),
+        phrase("nhie", 3, "Ich hab noch nie ein ganzes Lied rückwärts gesungen."),
+        phrase("nhie", 4, "ICH HAB NOCH NIE ein ganzes Lied ruckwärts gesungen!"),
+        phrase("nhie", 5,
+               "Ich hab noch nie einen Kuchen für jemanden gebacken, den ich kaum kannte."),
+        phrase("truth", 1,
+               "Hast du schon mal einen Kuchen für jemanden gebacken, den du kaum kanntest?"),
+        phrase("truth", 2, "Hast du schon mal im Regen getanzt?"),
+        {"wyr", 1, "Ich hab noch nie im Regen getanzt.", ""},
+    };
+    EXPECT_EQ(NearDuplicates::Check(phrases, DrawGroups({"classic"}, {"nhie"})),
+              (std::vector<std::string>{
+                  "\"nhie\" #3 and \"nhie\" #4 say the same (both drawn in board \"classic\"): "
+                  "\"Ich hab noch nie ein ganzes Lied rückwärts gesungen.\"",
+                  "\"nhie\" #5 and \"truth\" #1 share the words \"einen Kuchen für jemanden "
+                  "gebacken, den\" (both drawn in board \"classic\")"}))
+        << "\"im Regen\" follows the opening; a wyr phrase meets no nhie phrase";
+}
+
 TEST(NamedTextKeysTest, FindsLocalizedTextKeysHoweverTheLayoutNestsThem) {
     std::ifstream in(kFixtures / "checker/resources/Layout/Menu.json");
     NamedTextKeys keys;
@@ -234,6 +315,14 @@ TEST(PhraseMinimumsTest, ABoardWithoutItsOwnTemplateNeedsTheClassicCategories) {
     EXPECT_EQ(minimums.Required("hot2", "xxl"), 0);
     EXPECT_EQ(minimums.Required("mlt", PhraseMinimums::kModeColumn), 50);
     EXPECT_EQ(minimums.Required("drink", PhraseMinimums::kModeColumn), 0);
+    EXPECT_EQ(minimums.Required("drink", PhraseMinimums::kAllColumn), 0);
+
+    const PhraseMinimums shipped = PhraseMinimums::Shipped();
+    EXPECT_EQ(shipped.Required("event", "couple"), 60);
+    EXPECT_EQ(shipped.Required("wyr", PhraseMinimums::kModeColumn), 300);
+    EXPECT_EQ(shipped.Required("hot3", PhraseMinimums::kAllColumn), 100);
+    EXPECT_EQ(shipped.Required("drink", PhraseMinimums::kAllColumn), 150);
+    EXPECT_EQ(shipped.Required("truth", PhraseMinimums::kAllColumn), 0);
 }
 
 } // namespace

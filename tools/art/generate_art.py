@@ -37,6 +37,8 @@ def main():
     write("UI/logo.svg", ui.logo())
     write("UI/podium.svg", ui.podium())
     write("UI/chip.svg", ui.chip())
+    write("UI/fade_down.svg", ui.fade(False))
+    write("UI/fade_right.svg", ui.fade(True))
     write("UI/confetti.svg", ui.confetti())
     write("icon.svg", ui.app_icon())
     intros = (scenes.intro_friends, scenes.intro_players, scenes.intro_board, scenes.intro_decks)

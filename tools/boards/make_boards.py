@@ -92,6 +92,26 @@ def rect(**fields):
     return {k: v for k, v in fields.items() if v is not None}
 
 
+def fades(color, length, across=False):
+    """The two ends of a scroll view, faded into `color` while there is more beyond them."""
+    picture = "UI/fade_right" if across else "UI/fade_down"
+    if across:
+        ends = [("Before", [0, 0, 0, 1], [length / 2, 0]), ("After", [1, 0, 1, 1], [-length / 2, 0])]
+        size = [length, 0]
+    else:
+        ends = [("Before", [0, 1, 1, 1], [0, -length / 2]), ("After", [0, 0, 1, 0], [0, length / 2])]
+        size = [0, length]
+    return [{"name": name + "Fade",
+             "rect": rect(anchors=anchors, pos=pos, size=size, rotation=180 if name == "After" else None),
+             "components": [image(picture, color=color)]}
+            for name, anchors, pos in ends]
+
+
+def hints(across=False):
+    return {"type": "ScrollHints", "scroll": ".", "before": "BeforeFade", "after": "AfterFade",
+            "horizontal": across}
+
+
 def image(picture=None, color=None, radius=None, raycast=False, aspect=None):
     c = {"type": "Image"}
     if picture:
@@ -107,8 +127,12 @@ def image(picture=None, color=None, radius=None, raycast=False, aspect=None):
     return c
 
 
-def label(size, color="#FFFFFF", font="body", min_size=None, align=None, valign=None, text=None):
+def label(size, color="#FFFFFF", font="body", min_size=None, align=None, valign=None, text=None,
+          one_line=False):
     c = {"type": "Label", "font": font, "fontSize": size, "color": color}
+    if one_line:
+        c["wrap"] = False
+        c["ellipsis"] = True
     if min_size:
         c["minFontSize"] = min_size
     if align:
@@ -187,39 +211,43 @@ def turn_strip():
         "rect": rect(anchors=[0, 1, 1, 1], pos=[90, -135], size=[-220, 230]),
         "components": [image(color="#0000004D", radius=40, raycast=True),
                        {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content",
-                        "horizontal": True, "vertical": False}],
+                        "horizontal": True, "vertical": False, "centerWhenFits": True},
+                       hints(across=True)],
         "children": [{
             "name": "Viewport", "rect": {"anchors": "stretch", "size": [-24, 0]},
             "components": [{"type": "ClipArea"}],
             "children": [{
                 "name": "Content",
                 "rect": rect(anchors=[0, 0.5, 0, 0.5], pivot=[0, 0.5], size=[0, 214]),
-                "components": [{"type": "HorizontalLayoutGroup", "spacing": 12, "padding": 8,
+                "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "padding": 8,
                                 "childAlignment": "center", "fitContent": True}],
             }],
-        }],
+        }] + fades("#1B103599", 80, across=True),
     }
 
 
 def turn_entry():
+    # Narrow enough that five players fit the strip; names stay on one line, cut with "…".
     return {
-        "name": "TurnEntry", "active": False, "rect": {"size": [180, 214]},
+        "name": "TurnEntry", "active": False, "rect": {"size": [150, 214]},
         "components": [{"type": "OpacityGroup", "blocksInput": False},
                        {"type": "PlayerTurn", "circle": "Circle", "avatar": "Circle/Avatar",
-                        "text": "Name", "group": "."}],
+                        "text": "Name", "group": ".", "marker": "Marker"}],
         "children": [
-            {"name": "Circle", "rect": rect(anchors=[0.5, 1, 0.5, 1], pivot=[0.5, 1], pos=[0, -6],
-                                            size=[136, 136]),
-             "components": [image(color="#FFFFFF", radius=68)],
+            {"name": "Marker", "active": False, "rect": {"anchors": "stretch"},
+             "components": [image(color="#FFFFFF40", radius=36)]},
+            {"name": "Circle", "rect": rect(anchors=[0.5, 1, 0.5, 1], pivot=[0.5, 1], pos=[0, -14],
+                                            size=[120, 120]),
+             "components": [image(color="#FFFFFF", radius=60)],
              "children": [
-                 {"name": "Avatar", "rect": {"size": [112, 112]},
+                 {"name": "Avatar", "rect": {"size": [98, 98]},
                   "components": [image(aspect=True)]},
-                 {"name": "Ring", "rect": {"size": [148, 148]},
+                 {"name": "Ring", "rect": {"size": [130, 130]},
                   "components": [image("UI/chip", aspect=True)]},
              ]},
-            {"name": "Name", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=[0, 0],
-                                          size=[0, 62]),
-             "components": [label(44, font="title", min_size=26)]},
+            {"name": "Name", "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=[0, 14],
+                                          size=[-14, 56]),
+             "components": [label(36, font="title", min_size=30, one_line=True)]},
         ],
     }
 
@@ -266,11 +294,16 @@ def bottom_bar(board_id):
             {
                 "name": "Die", "rect": {"size": [270, 270]},
                 "components": [image("Dices/%s/1" % board_id, raycast=True, aspect=True),
-                               {"type": "Button", "onClick": [call("ThrowDice")]}],
+                               # The roll has a sound of its own.
+                               {"type": "Button", "sound": "", "onClick": [call("ThrowDice")]}],
             },
             {
-                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-170, 0], size=[300, 240]),
-                "components": [label(48, font="title", min_size=30), localized("board_done")],
+                "name": "Turn", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, 45], size=[310, 140]),
+                "components": [label(46, font="title", min_size=34)],
+            },
+            {
+                "name": "Done", "rect": rect(anchors=[1, 0.5, 1, 0.5], pos=[-175, -80], size=[310, 90]),
+                "components": [label(34, color="#FFFFFFCC", min_size=28), localized("board_done")],
             },
         ],
     }
@@ -294,7 +327,8 @@ def card_popup():
             "children": [{
                 "name": "Face", "rect": rect(pos=[0, 40], size=face),
                 "components": [image(color="#FFFFFF00", raycast=True),
-                               {"type": "Button", "onClick": [call("Click_Card", "Card", "/CardPopup")]}],
+                               {"type": "Button", "sound": "flip",
+                                "onClick": [call("Click_Card", "Card", "/CardPopup")]}],
                 "children": [
                     {"name": "Back", "rect": {"anchors": "stretch"},
                      "components": [image(raycast=False)],
@@ -347,10 +381,12 @@ def instructions():
                                                     size=[-100, -600]),
                      "components": [{"type": "ScrollView", "viewport": "Viewport",
                                      "content": "Viewport/Content", "horizontal": False,
-                                     "vertical": True}],
+                                     "vertical": True},
+                                    hints()],
                      "children": [{
                          "name": "Viewport", "rect": {"anchors": "stretch"},
-                         "components": [{"type": "ClipArea"}],
+                         # Clear, but it takes the finger: the text itself does not.
+                         "components": [{"type": "ClipArea"}, image(color="#00000000", raycast=True)],
                          "children": [{
                              "name": "Content",
                              "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1], size=[0, 1500]),
@@ -361,7 +397,7 @@ def instructions():
                                                 localized("board_howto_text")],
                              }],
                          }],
-                     }]},
+                     }] + fades("#2B1B5A", 110)},
                     {"name": "Close", "rect": rect(anchors=[0.5, 0, 0.5, 0], pivot=[0.5, 0],
                                                    pos=[0, 50], size=[620, 150]),
                      "components": [image(color="#FF4081", radius=75, raycast=True),
@@ -376,11 +412,52 @@ def instructions():
     }
 
 
+def text_button(name, pos, size, color, text_color, key, operation, font_size):
+    return {
+        "name": name,
+        "rect": rect(anchors=[0, 0, 1, 0], pivot=[0.5, 0], pos=pos, size=size),
+        "components": [image(color=color, radius=size[1] / 2, raycast=True),
+                       {"type": "Button", "onClick": [call(operation)]}],
+        "children": [{"name": "Label", "rect": {"anchors": "stretch", "size": [-60, -20]},
+                      "components": [label(font_size, color=text_color, font="title",
+                                           min_size=40),
+                                     localized(key, "UPPERCASE")]}],
+    }
+
+
+def leave_popup():
+    # Asked before a match is thrown away; keeping on playing is the large, first choice.
+    return {
+        "name": "LeavePopup", "active": False, "rect": {"anchors": "stretch"},
+        "components": [{"type": "OpacityGroup"}, image(color="#0B0618D9", raycast=True),
+                       {"type": "InfoPopup"},
+                       {"type": "AnimationPlayer", "states": ["Show", "Hide"]}],
+        "children": [{
+            "name": "Panel", "rect": {"size": [900, 760]},
+            "components": [image(color="#2B1B5A", radius=64, raycast=True)],
+            "children": [
+                {"name": "Title", "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1], pos=[0, -60],
+                                               size=[-100, 130]),
+                 "components": [label(76, font="title", min_size=52),
+                                localized("board_leave_title")]},
+                {"name": "Message", "rect": rect(anchors=[0, 1, 1, 1], pivot=[0.5, 1],
+                                                 pos=[0, -200], size=[-120, 160]),
+                 "components": [label(46, color="#E6DDFF", min_size=36),
+                                localized("board_leave_message")]},
+                text_button("Keep", [0, 210], [-140, 150], "#FFC940", "#2B1B5A",
+                            "board_leave_keep", "LeaveCancel_Click", 60),
+                text_button("Leave", [0, 50], [-140, 130], "#FFFFFF1F", "#FFFFFF",
+                            "board_leave_confirm", "LeaveConfirm_Click", 52),
+            ],
+        }],
+    }
+
+
 def board(board_id, count, rows, cell, weights):
     points = snake_points(count, rows, cell)
     cats = categories(board_id, count, weights)
     return {
-        "clipFiles": ["Layout/Clips/Board"],
+        "clipFiles": ["Layout/Clips/Board", "Layout/Clips/Popup"],
         "root": {
             "name": "Board_" + board_id, "rect": {"anchors": "stretch"},
             "components": [{
@@ -402,6 +479,8 @@ def board(board_id, count, rows, cell, weights):
                 "instructionsScroll": "Instructions/Safe/Panel/Scroll",
                 "doneText": "Safe/Bottom/Done",
                 "diceImage": "Safe/Bottom/Die",
+                "turnText": "Safe/Bottom/Turn",
+                "leavePopup": "LeavePopup",
             }],
             "children": [
                 {"name": "Background", "rect": {"anchors": "stretch"},
@@ -416,6 +495,7 @@ def board(board_id, count, rows, cell, weights):
                  ]},
                 card_popup(),
                 instructions(),
+                leave_popup(),
                 {"name": "Templates", "active": False, "rect": {"anchors": "stretch"},
                  "children": [turn_entry(), chip(cell)]},
             ],

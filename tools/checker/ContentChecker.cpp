@@ -1,5 +1,14 @@
 #include "tools/checker/ContentChecker.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "game/startup/GameScene.h"
+#include "tools/checker/CallWiring.h"
+#include "tools/checker/DrawGroups.h"
+#include "tools/checker/HotReach.h"
+#include "tools/checker/NearDuplicates.h"
+#include "tools/checker/PlaceholderReach.h"
+#include "tools/checker/ProblemText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -22,7 +31,13 @@ const char* const kLevels = "Parameters/LevelsInfo.json";
 const char* const kAvatars = "Parameters/AvatarsInfo.json";
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended, not prepended: g++ 12 at -O3 takes an insert at the front for an overlap.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string FileOf(const std::string& folder, const std::string& language) {
@@ -40,33 +55,27 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The start of a text, cut on a character boundary, to name a phrase in a problem line.
-std::string Excerpt(std::string_view text) {
-    constexpr std::size_t kLength = 60;
-    if (text.size() <= kLength) return Quoted(text);
-    std::size_t cut = kLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return Quoted(std::string(text.substr(0, cut)) + "…");
-}
+// The placeholders the game fills: the phrases name players; interface texts may name one.
+const std::vector<std::string_view> kPhrasePlaceholders{"{turn}", "{otherPlayer}"};
+const std::vector<std::string_view> kTextPlaceholders{"{name}"};
 
-// The first brace that is not one of the game's placeholders, quoted with what follows it up
-// to its closing brace.
-std::optional<std::string> StrayBrace(std::string_view text, bool placeholders) {
+// The first brace that is not one of `placeholders`, quoted with what follows it up to its
+// closing brace.
+std::optional<std::string> StrayBrace(std::string_view text,
+                                      const std::vector<std::string_view>& placeholders) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '}') return Quoted("}");
         if (text[at] != '{') continue;
         const std::string_view rest = text.substr(at);
-        if (placeholders && rest.starts_with("{turn}")) {
-            at += 5;
-        } else if (placeholders && rest.starts_with("{otherPlayer}")) {
-            at += 12;
-        } else {
-            const std::size_t close = rest.find_first_of("{}", 1);
-            const bool closed = close != std::string_view::npos && rest[close] == '}';
-            return Quoted(
-                rest.substr(0, closed ? close + 1 : std::min<std::size_t>(rest.size(), 20)));
+        const auto known = std::find_if(placeholders.begin(), placeholders.end(),
+                                        [&](std::string_view p) { return rest.starts_with(p); });
+        if (known != placeholders.end()) {
+            at += known->size() - 1;
+            continue;
         }
+        const std::size_t close = rest.find_first_of("{}", 1);
+        const bool closed = close != std::string_view::npos && rest[close] == '}';
+        return Quoted(rest.substr(0, closed ? close + 1 : std::min<std::size_t>(rest.size(), 20)));
     }
     return std::nullopt;
 }
@@ -129,10 +138,13 @@ bool ContentChecker::Check() {
     CheckSameKeys(kPhrases, "phrase category", categories_);
     CheckNamedKeys();
     CheckLevelExamples();
-    for (const std::string& language : Languages())
+    for (const std::string& language : Languages()) {
         CheckPhraseMinimums(language);
+        CheckDraws(language);
+    }
     CheckAvatars();
     CheckPictures();
+    CheckWiring();
     return problems_.empty();
 }
 
@@ -149,6 +161,14 @@ int ContentChecker::Run(std::ostream& out, std::ostream& err) {
     err << "Content check failed: " << problems_.size() << " problem"
         << (problems_.size() == 1 ? "" : "s") << ".\n";
     return 1;
+}
+
+void ContentChecker::CheckWiring() {
+    ComponentRegistry registry;
+    GameScene::RegisterComponents(registry);
+    CallWiring(registry, store_, documents_)
+        .Check(
+            [this](const std::string& file, const std::string& problem) { Report(file, problem); });
 }
 
 void ContentChecker::Report(const std::string& file, const std::string& problem) {
@@ -293,8 +313,9 @@ void ContentChecker::CheckTexts(const std::string& language) {
             Report(file, name + " is not a string");
         } else if (IsBlank(value.get_ref<const std::string&>())) {
             Report(file, name + " is empty");
-        } else if (const auto brace = StrayBrace(value.get_ref<const std::string&>(), false)) {
-            Report(file, name + " has " + *brace + ", but interface texts take no placeholders");
+        } else if (const auto brace =
+                       StrayBrace(value.get_ref<const std::string&>(), kTextPlaceholders)) {
+            Report(file, name + " has " + *brace + ", but the only placeholder of texts is {name}");
         } else {
             CheckFrenchSpaces(language, file, name, value.get_ref<const std::string&>());
         }
@@ -325,7 +346,7 @@ void ContentChecker::CheckExamples(const std::string& language) {
                 continue;
             }
             ++count;
-            if (const auto brace = StrayBrace(example.get_ref<const std::string&>(), false))
+            if (const auto brace = StrayBrace(example.get_ref<const std::string&>(), {}))
                 Report(file, item + " has " + *brace + ", but examples are shown as written");
             CheckFrenchSpaces(language, file, item, example.get_ref<const std::string&>());
         }
@@ -367,18 +388,19 @@ void ContentChecker::CheckCategory(const std::string& language, const std::strin
             Report(file, name + " is empty");
             continue;
         }
-        if (const auto brace = StrayBrace(*text, true)) {
+        if (const auto brace = StrayBrace(*text, kPhrasePlaceholders)) {
             Report(file, name + " has " + *brace +
                              ", but the only placeholders are {turn} and {otherPlayer}");
         }
         CheckFrenchSpaces(language, file, name, *text);
         const auto [first, fresh] = seen.emplace(*text, number);
         if (!fresh) {
-            Report(file,
-                   name + " repeats #" + std::to_string(first->second) + ": " + Excerpt(*text));
+            Report(file, name + " repeats #" + std::to_string(first->second) + ": " +
+                             ProblemText::Excerpt(*text));
             continue;
         }
         counts_.AddPhrase(language, category, *games);
+        phrases_[language].push_back({category, number, *text, *games});
     }
 }
 
@@ -455,6 +477,8 @@ void ContentChecker::CheckPhraseMinimums(const std::string& language) {
     }
     for (const std::string& deck : PhraseMinimums::ModeDecks())
         CheckMinimum(language, deck, std::string(PhraseMinimums::kModeColumn));
+    for (const auto& [category, required] : minimums_.CategoryTotals())
+        CheckMinimum(language, category, std::string(PhraseMinimums::kAllColumn));
     // A category some language has is already a line of the same-keys rule.
     for (const std::string& category : required) {
         if (FirstLanguageWith(categories_, category).empty())
@@ -467,15 +491,33 @@ void ContentChecker::CheckMinimum(const std::string& language, const std::string
                                   const std::string& column) {
     if (!counts_.HasCategory(language, category)) return;
     const std::string file = FileOf(kPhrases, language);
-    const int count = counts_.Count(language, category, column);
+    const int count = column == PhraseMinimums::kAllColumn
+                          ? counts_.Total(language, category)
+                          : counts_.Count(language, category, column);
     const int required = minimums_.Required(category, column);
     if (count >= required) return;
     const std::string found = std::to_string(count) + " " + Quoted(category) + " phrases";
     const std::string needs = " (needs " + std::to_string(required) + ")";
     if (column == PhraseMinimums::kModeColumn) {
         Report(file, "a mode draw has " + found + " without \"couple\"" + needs);
+    } else if (column == PhraseMinimums::kAllColumn) {
+        Report(file, "the category has " + found + " in all" + needs);
     } else {
         Report(file, "board " + Quoted(column) + " has " + found + needs);
+    }
+}
+
+void ContentChecker::CheckDraws(const std::string& language) {
+    const auto phrases = phrases_.find(language);
+    if (phrases == phrases_.end()) return;
+    std::vector<std::string> decks;
+    for (const Level& level : levels_) {
+        if (!level.board) decks.push_back(level.id);
+    }
+    const DrawGroups groups(counts_.Boards(), decks);
+    for (const auto rule : {NearDuplicates::Check, PlaceholderReach::Check, HotReach::Check}) {
+        for (const std::string& problem : rule(phrases->second, groups))
+            Report(FileOf(kPhrases, language), problem);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resources/ResourceStore.h"
+#include "tools/checker/CheckedPhrase.h"
 #include "tools/checker/NamedTextKeys.h"
 #include "tools/checker/PhraseCountTable.h"
 #include "tools/checker/PhraseMinimums.h"
@@ -18,7 +19,10 @@ namespace partida {
 
 // Proves that the shipped content is whole: every JSON file parses, the five languages hold
 // the same keys and categories, every key and picture something names exists, every board and
-// mode deck has enough phrases, placeholders are well formed, nothing is empty or repeated.
+// mode deck has enough phrases, placeholders are well formed, nothing is empty or repeated,
+// every configured call and clip event names an operation its target has (CallWiring), no two
+// phrases that meet in a match or a deck session say the same, and no deck draws a phrase it
+// cannot show as meant.
 // Each failure is one line: "<file>: <problem>", the file relative to the content root.
 class ContentChecker {
   public:
@@ -27,7 +31,7 @@ class ContentChecker {
     // `resources` is the content root; `code` the game's source folder, scanned for the keys
     // the code looks up by literal (it may be missing).
     ContentChecker(std::filesystem::path resources, std::filesystem::path code,
-                   PhraseMinimums minimums = PhraseMinimums(20, 50));
+                   PhraseMinimums minimums = PhraseMinimums::Shipped());
 
     // Runs every rule once; true when nothing failed.
     bool Check();
@@ -70,11 +74,15 @@ class ContentChecker {
     void CheckPhraseMinimums(const std::string& language);
     void CheckMinimum(const std::string& language, const std::string& category,
                       const std::string& column);
+    // The rules about where phrases are drawn together: near-duplicates, placeholders a deck
+    // leaves empty, hot-only phrases in a deck.
+    void CheckDraws(const std::string& language);
 
     void CheckAvatars();
     void CheckPictures();
     void RequirePicture(const std::string& folder, const std::string& name, const std::string& file,
                         const std::string& what);
+    void CheckWiring();
 
     void Report(const std::string& file, const std::string& problem);
     // The first of the five languages holding `key`, or the empty text.
@@ -92,6 +100,7 @@ class ContentChecker {
     KeysByLanguage exampleKeys_;
     std::map<std::string, std::map<std::string, int>> exampleCounts_;
     KeysByLanguage categories_;
+    std::map<std::string, std::vector<CheckedPhrase>> phrases_;
     PhraseCountTable counts_;
     std::vector<std::string> problems_;
 };

@@ -14,9 +14,19 @@ int ColumnWidth(std::string_view name) {
     return std::max(7, static_cast<int>(name.size())) + 2;
 }
 
-std::string Cell(int count, int required) {
-    if (required == 0) return "-";
+std::string Counted(int count, int required) {
     return std::to_string(count) + (count < required ? "!" : "");
+}
+
+std::string Cell(int count, int required) {
+    return required == 0 ? "-" : Counted(count, required);
+}
+
+std::string CategoryMinimums(const PhraseMinimums& minimums) {
+    std::string text;
+    for (const auto& [category, required] : minimums.CategoryTotals())
+        text += (text.empty() ? ", and in all " : ", ") + category + " " + std::to_string(required);
+    return text;
 }
 
 } // namespace
@@ -71,7 +81,8 @@ int PhraseCountTable::Total(std::string_view language, std::string_view category
 void PhraseCountTable::Print(std::ostream& out, const PhraseMinimums& minimums) const {
     out << "Phrases per language, category and board (mode: what a mode draw can give; minimum "
         << minimums.BoardPhrases() << " per board category, " << minimums.ModePhrases()
-        << " per mode deck; \"!\" below it, \"-\" not drawn there)\n";
+        << " per mode deck" << CategoryMinimums(minimums)
+        << "; \"!\" below it, \"-\" not drawn there)\n";
     for (const std::string& code : order_)
         PrintLanguage(out, code, languages_.at(code), minimums);
 }
@@ -84,14 +95,17 @@ void PhraseCountTable::PrintLanguage(std::ostream& out, const std::string& code,
     out << '\n' << std::left << std::setw(kCategoryWidth) << code << std::right;
     for (const std::string& column : columns)
         out << std::setw(ColumnWidth(column)) << column;
-    out << std::setw(ColumnWidth("all")) << "all" << '\n';
+    out << std::setw(ColumnWidth(PhraseMinimums::kAllColumn)) << PhraseMinimums::kAllColumn << '\n';
     for (const std::string& category : language.order) {
         out << std::left << std::setw(kCategoryWidth) << category << std::right;
         for (const std::string& column : columns) {
             out << std::setw(ColumnWidth(column))
                 << Cell(Count(code, category, column), minimums.Required(category, column));
         }
-        out << std::setw(ColumnWidth("all")) << Total(code, category) << '\n';
+        out << std::setw(ColumnWidth(PhraseMinimums::kAllColumn))
+            << Counted(Total(code, category),
+                       minimums.Required(category, PhraseMinimums::kAllColumn))
+            << '\n';
     }
 }
 

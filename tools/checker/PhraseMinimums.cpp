@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace partida {
 
@@ -27,8 +28,14 @@ bool Holds(const Categories& categories, std::string_view category) {
 
 } // namespace
 
-PhraseMinimums::PhraseMinimums(int boardPhrases, int modePhrases)
-    : boardPhrases_(boardPhrases), modePhrases_(modePhrases) {}
+PhraseMinimums::PhraseMinimums(int boardPhrases, int modePhrases, CategoryPhrases categoryPhrases)
+    : boardPhrases_(boardPhrases), modePhrases_(modePhrases),
+      categoryPhrases_(std::move(categoryPhrases)) {}
+
+PhraseMinimums PhraseMinimums::Shipped() {
+    return PhraseMinimums(
+        60, 300, {{"drink", 150}, {"event", 150}, {"hot1", 100}, {"hot2", 100}, {"hot3", 100}});
+}
 
 const Categories& PhraseMinimums::CategoriesOf(std::string_view board) {
     const auto& table = BoardCategories();
@@ -44,6 +51,10 @@ const Categories& PhraseMinimums::ModeDecks() {
 }
 
 int PhraseMinimums::Required(std::string_view category, std::string_view column) const {
+    if (column == kAllColumn) {
+        const auto found = categoryPhrases_.find(category);
+        return found == categoryPhrases_.end() ? 0 : found->second;
+    }
     if (column == kModeColumn) return Holds(ModeDecks(), category) ? modePhrases_ : 0;
     return Holds(CategoriesOf(column), category) ? boardPhrases_ : 0;
 }

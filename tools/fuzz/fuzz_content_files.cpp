@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWorld& world = FuzzWorld::Get();
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     FuzzWorld::ResetGameState();
+    // Draws keep what they gave in the store; each input starts without it.
+    world.Platform().Prefs().DeleteAll();
     GameManager::lang = "xx_XX";
     switch (data[0] % 3) {
     case 0: {

@@ -25,14 +25,26 @@
 
 namespace partida::boardtest {
 
-inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed) {
+// `stored` joins the store: what an earlier launch left there.
+inline HeadlessPlatform::Options LaunchOptions(const std::string& language, std::uint32_t seed,
+                                               const std::vector<PreferenceStore::Entry>& stored) {
     auto options = HeadlessPlatform::Options::WithResources(PARTIDA_SOURCE_DIR "/resources");
     options.seed = seed;
     auto store = std::make_unique<MemoryPreferenceStore>();
+    store->SetAll(stored);
     store->SetInt("CarouselShown", 1);
     store->SetString("language", language);
     options.prefs = std::move(store);
     return options;
+}
+
+// The first cell of the board's track of that category, or -1.
+inline int FirstCellOf(const Board& board, CardType type) {
+    for (int cell = 0; cell < board.CellCount(); ++cell) {
+        const Element& element = board.GetElement().Find("Safe/Track/Cells")->Child(cell);
+        if (element.GetComponent<Waypoint>()->type == type) return cell;
+    }
+    return -1;
 }
 
 // The real scene, started until the main menu is up, with a roster of its own and the board
@@ -42,8 +54,9 @@ class BoardLaunch : public gametest::SceneLaunch {
     static constexpr const char* kBoard = "Scene/Board";
 
     explicit BoardLaunch(const std::vector<std::string>& names = {"Ana", "Luis"},
-                         const std::string& language = "en_US", std::uint32_t seed = 7)
-        : SceneLaunch(LaunchOptions(language, seed)) {
+                         const std::string& language = "en_US", std::uint32_t seed = 7,
+                         const std::vector<PreferenceStore::Entry>& stored = {})
+        : SceneLaunch(LaunchOptions(language, seed, stored)) {
         Launch();
         EXPECT_TRUE(Shown("Scene/MainMenu"));
         ui.StepSeconds(2.0);

@@ -4,6 +4,7 @@
 #include "game/board/PlayerTurn.h"
 #include "game/startup/GameManager.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -32,14 +33,6 @@ std::set<std::string> PossiblePhrases(std::string_view category, std::string_vie
             possible.insert(ReplaceAll(named, "{otherPlayer}", other));
     }
     return possible;
-}
-
-int FirstCellOf(const Board& board, CardType type) {
-    for (int cell = 0; cell < board.CellCount(); ++cell) {
-        const Element& element = board.GetElement().Find("Safe/Track/Cells")->Child(cell);
-        if (element.GetComponent<Waypoint>()->type == type) return cell;
-    }
-    return -1;
 }
 
 // The cells a walk reaches, in order, until the chip is idle again.
@@ -184,7 +177,7 @@ TEST(BoardMatch, HotThreeCellShowsTheHotCardWithAHotThreePhraseForThePlayer) {
     const std::string card = game.BoardPath() + "/CardPopup/Safe/Face";
     EXPECT_EQ(game.ui.Get<Image>(card + "/Back")->GetPicture()->ResourcePath(), "Cards/Back/hot");
     EXPECT_EQ(game.ui.Get<Image>(card + "/Front")->GetPicture()->ResourcePath(), "Cards/Front/hot");
-    EXPECT_EQ(game.ui.TextOf(card + "/Back/Title"), "Hot");
+    EXPECT_EQ(game.ui.TextOf(card + "/Back/Title"), "Spicy");
     const auto phrase = game.ui.TextOf(card + "/Front/Phrase");
     ASSERT_TRUE(phrase);
     EXPECT_TRUE(PossiblePhrases("hot3", "hot", "Luis", {"Ana", "Marta"}).contains(*phrase))
@@ -230,12 +223,91 @@ TEST(BoardMatch, CardIgnoresTapsWhileDrawnThenFlipsThenDiscardsAndPassesTheTurn)
     EXPECT_EQ(game.Problems(), "");
 }
 
+// Each pair of chips on one cell lies at least half a chip apart, so neither hides the other.
+void ExpectFannedOut(const std::vector<PlayerChip*>& chips, Vec2 cell, float cellSize) {
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        const Element& a = chips[i]->GetElement();
+        const float shown = a.Transform().Size().x * a.Transform().scale.x;
+        EXPECT_LE(std::abs(a.WorldPosition().x - cell.x), cellSize) << "chip " << i;
+        EXPECT_LE(std::abs(a.WorldPosition().y - cell.y), cellSize) << "chip " << i;
+        for (std::size_t j = i + 1; j < chips.size(); ++j) {
+            const Vec2 apart = a.WorldPosition() - chips[j]->GetElement().WorldPosition();
+            EXPECT_GE(std::hypot(apart.x, apart.y), shown / 2) << "chips " << i << " and " << j;
+        }
+    }
+}
+
+std::vector<PlayerChip*> ChipsOn(const Board& board, int cell) {
+    std::vector<PlayerChip*> chips;
+    for (const Ref<PlayerChip>& chip : board.Chips()) {
+        if (chip->currentCell == cell) chips.push_back(chip.Get());
+    }
+    return chips;
+}
+
+TEST(BoardMatch, ChipsThatShareACellFanOutSoEachShowsAndTheMovingOneStaysOnTop) {
+    for (const int count : {2, 4, 12, 20}) {
+        SCOPED_TRACE(std::to_string(count) + " players");
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back("P" + std::to_string(i));
+        BoardLaunch game(names);
+        Board& board = game.Open("classic");
+        game.ui.Step();
+        const float start =
+            game.ui.Find(game.BoardPath() + "/Safe/Track/Cells/Cell0")->Transform().Size().x;
+        ExpectFannedOut(ChipsOn(board, 0), board.CellPosition(0), start);
+    }
+
+    BoardLaunch game({"Ana", "Luis", "Marta"});
+    Board& board = game.Open("classic");
+    game.ui.Step();
+    const auto walk = [&](int player, int cells) {
+        PlayerChip& chip = *board.Chips()[static_cast<std::size_t>(player)];
+        chip.Move(cells);
+        game.ui.Step();
+        EXPECT_EQ(chip.GetElement().Transform().scale.x, 1.0f) << "a walking chip is full size";
+        EXPECT_EQ(&chip.GetElement(),
+                  &chip.GetElement().Parent()->Child(chip.GetElement().Parent()->ChildCount() - 1))
+            << "and drawn over the others";
+        ASSERT_TRUE(game.StepUntil([&] { return !chip.IsWalking(); }, 5.0));
+        board.CardPopup()->GetElement().SetActive(false);
+    };
+    walk(0, 3);
+    EXPECT_EQ(board.Chips()[0]->GetElement().WorldPosition(), board.CellPosition(3))
+        << "alone on a cell, in its middle";
+    EXPECT_EQ(board.Chips()[0]->GetElement().Transform().scale.x, 1.0f);
+    ExpectFannedOut(ChipsOn(board, 0), board.CellPosition(0), 200.0f);
+    walk(2, 3);
+    ExpectFannedOut(ChipsOn(board, 3), board.CellPosition(3), 150.0f);
+    EXPECT_EQ(board.Chips()[1]->GetElement().WorldPosition(), board.CellPosition(0))
+        << "the one left behind takes the middle of its cell";
+    const Element& moved = board.Chips()[2]->GetElement();
+    EXPECT_EQ(moved.SiblingIndex(), moved.Parent()->ChildCount() - 1)
+        << "the chip that moved last stays on top";
+}
+
 TEST(BoardMatch, LeavingSendsTheMinutesPlayedAndDiscardsTheMatch) {
     BoardLaunch game;
     game.Open("hammered");
-    // Opening ran two frames; 5400 frames in all are 90 seconds.
-    game.ui.Step(5400 - 2);
+    // Opening ran two frames.
+    const auto start = game.ui.Platform().Frames().FrameIndex();
+    const std::string question = game.BoardPath() + "/LeavePopup";
     ASSERT_TRUE(game.ui.Click(game.BoardPath() + "/Safe/Back"));
+    game.ui.StepSeconds(0.5);
+    EXPECT_TRUE(game.Shown(question)) << "the back arrow asks first";
+    ASSERT_TRUE(game.ui.Click(question + "/Panel/Keep"));
+    game.ui.StepSeconds(0.5);
+    EXPECT_FALSE(game.Shown(question));
+    EXPECT_TRUE(game.ui.Analytics().Events().empty()) << "keeping on playing leaves no trace";
+    ASSERT_NE(Board::Instance(), nullptr);
+
+    // The two clicks below take a frame each: 5400 frames in all are 90 seconds.
+    const auto asked = static_cast<int>(game.ui.Platform().Frames().FrameIndex() - start);
+    game.ui.Step(5400 - 2 - 1 - asked);
+    ASSERT_TRUE(game.ui.Click(game.BoardPath() + "/Safe/Back"));
+    EXPECT_TRUE(game.ui.Analytics().Events().empty());
+    ASSERT_TRUE(game.ui.Click(question + "/Panel/Leave"));
     const auto& events = game.ui.Analytics().Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "ExitBoard_hammered");

@@ -1,4 +1,6 @@
+#include "../PhraseBook.h"
 #include "BoardLaunch.h"
+#include "BoardTurn.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,113 +17,10 @@ namespace {
 
 const char* const kBoards[] = {"classic", "hammered", "hot", "couple", "flash", "xxl"};
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // Where a chip on `from` stops after `roll` on a track whose last cell is `last`.
 int Landing(int from, int roll, int last) {
     return from + roll <= last ? from + roll : 2 * last - from - roll;
 }
-
-// What one turn did, read from the board as a player would see it.
-struct Turn {
-    int player = -1;
-    int from = 0;
-    int face = 0;
-    int cell = 0;
-    bool gameOver = false;
-    std::string category;
-    std::string phrase;
-};
-
-// Plays the current player's turn: the die, the walk, the card flipped and discarded. `step`
-// runs one frame; `tap` taps a control by its path.
-template <typename StepFn, typename TapFn>
-Turn PlayTurn(BoardLaunch& game, StepFn step, TapFn tap) {
-    Board& board = game.Current();
-    Turn turn;
-    turn.player = board.turn;
-    PlayerChip& chip = *board.Chips()[static_cast<std::size_t>(turn.player)];
-    turn.from = chip.currentCell;
-    const std::string path = game.BoardPath();
-    tap(path + "/Safe/Bottom/Die");
-    const Image& die = *game.ui.Get<Image>(path + "/Safe/Bottom/Die");
-    for (int frame = 0; frame < 2000 && !chip.IsWalking(); ++frame)
-        step();
-    turn.face = std::stoi(die.GetPicture()->Name());
-    for (int frame = 0; frame < 2000 && chip.IsWalking(); ++frame)
-        step();
-    turn.cell = chip.currentCell;
-    turn.gameOver = game.Shown("Scene/Leaderboard");
-    if (turn.gameOver) return turn;
-    const Element& cell = board.GetElement().Find("Safe/Track/Cells")->Child(turn.cell);
-    turn.category = std::string(ToString(cell.GetComponent<Waypoint>()->type));
-    turn.phrase = game.ui.TextOf(path + "/CardPopup/Safe/Face/Front/Phrase").value_or("");
-    Card& card = game.CardOf();
-    const std::string face = path + "/CardPopup/Safe/Face";
-    for (const CardState awaited : {CardState::WAITING_FLIP, CardState::SHOWING}) {
-        for (int frame = 0; frame < 2000 && card.State() != awaited; ++frame)
-            step();
-        tap(face);
-    }
-    for (int frame = 0; frame < 2000 && game.CardShown(); ++frame)
-        step();
-    return turn;
-}
-
-// The phrases of the shipped English file by category, as written (placeholders unfilled).
-class PhraseBook {
-  public:
-    PhraseBook() {
-        std::ifstream in(PARTIDA_SOURCE_DIR "/resources/Texts/LocalizedPhrases/en_US.json");
-        const nlohmann::json file = nlohmann::json::parse(in);
-        for (const auto& [category, phrases] : file.items()) {
-            for (const auto& phrase : phrases)
-                all_[category].push_back(
-                    {phrase.at("text").get<std::string>(), phrase.at("games").get<std::string>()});
-        }
-    }
-    std::set<std::string> Fitting(const std::string& category, const std::string& board) const {
-        std::set<std::string> texts;
-        for (const auto& [text, games] : all_.at(category)) {
-            if (games.find(board) != std::string::npos) texts.insert(text);
-        }
-        return texts;
-    }
-
-  private:
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> all_;
-};
-
-// Draws by category since the last refill: a phrase may come back only once every phrase the
-// board could draw has been drawn, which is when the pool refills.
-class RepeatCheck {
-  public:
-    // False when `raw` repeats before its category's pool can have refilled.
-    bool Add(const std::string& category, const std::string& board, const std::string& raw) {
-        std::set<std::string>& used = used_[category];
-        if (!used.contains(raw)) {
-            used.insert(raw);
-            return true;
-        }
-        for (const std::string& text : book_.Fitting(category, board)) {
-            if (!used.contains(text)) return false;
-        }
-        used = {raw};
-        ++refills_;
-        return true;
-    }
-    int Refills() const { return refills_; }
-
-  private:
-    PhraseBook book_;
-    std::map<std::string, std::set<std::string>> used_;
-    int refills_ = 0;
-};
 
 TEST(BoardPlay, WholeSeededMatchOnEveryBoardFromTheSelectorToTheRankingAndBack) {
     for (const char* id : kBoards) {
@@ -183,7 +82,8 @@ TEST(BoardPlay, SoakOfTenThousandSeededTurnsAcrossTheBoards) {
     auto tap = [&](const std::string& path) {
         if (Button* button = game.ui.Get<Button>(path)) button->Click();
     };
-    RepeatCheck repeats;
+    const gametest::PhraseBook book;
+    gametest::RepeatCheck repeats;
     int turns = 0;
     int matches = 0;
     bool allLandingsRight = true;
@@ -202,12 +102,11 @@ TEST(BoardPlay, SoakOfTenThousandSeededTurnsAcrossTheBoards) {
                 game.Ranking().Back_Click();
                 continue;
             }
-            std::string raw =
-                ReplaceAll(turn.phrase, names[static_cast<std::size_t>(turn.player)], "{turn}");
-            for (const std::string& other : names)
-                raw = ReplaceAll(raw, other, "{otherPlayer}");
-            const bool allowed = repeats.Add(turn.category, id, raw);
-            EXPECT_TRUE(allowed) << id << " " << turn.category << ": " << raw;
+            const int index = book.Find(turn.category, turn.phrase,
+                                        names[static_cast<std::size_t>(turn.player)], names);
+            const bool allowed = index >= 0 && repeats.Add(turn.category, index,
+                                                           book.BoardFitting(turn.category, id));
+            EXPECT_TRUE(allowed) << id << " " << turn.category << ": " << turn.phrase;
             allRepeatsAllowed &= allowed;
             if (!allowed) break;
         }
@@ -246,7 +145,7 @@ TEST(BoardPlay, SeededMatchReplaysExactly) {
     };
     const std::uint64_t first = play();
     EXPECT_EQ(play(), first);
-    EXPECT_EQ(first, 59410417343142324u) << "golden hash of the seeded match";
+    EXPECT_EQ(first, 1194210401096510366u) << "golden hash of the seeded match";
 }
 
 } // namespace

@@ -21,6 +21,7 @@ constexpr const char* kMenu = "Scene/MainMenu";
 constexpr const char* kEditor = "Scene/MainMenu/Editor";
 constexpr const char* kField = "Scene/MainMenu/Editor/Card/NameBox/Field";
 constexpr const char* kRows = "Scene/MainMenu/Safe/List/Content";
+constexpr const char* kCounter = "Scene/MainMenu/Editor/Card/NameBox/Field/Counter";
 
 StoredValues IntroDone() {
     return {{"CarouselShown", 1}};
@@ -99,43 +100,94 @@ TEST_F(MainMenuTest, AddingTwoPlayersStoresThemAndRefusesARepeatedName) {
 
 struct NameCase {
     const char* name;
-    bool accepted;
+    // The counter while it is in the field, and why it is refused (none: accepted).
+    const char* counter;
+    const char* refusal;
 };
 
 TEST_F(MainMenuTest, NamesAreCountedInUtf16UnitsFromTwoToFifteen) {
     const NameCase cases[] = {
-        {"", false},
-        {"A", false},
-        {"Al", true},
-        {"Bartholomew Lee", true},   // 15
-        {"Bartholomew Leo!", false}, // 16
-        {"\xF0\x9F\x98\x80", true},  // one character outside the BMP: two units
+        {"", "0/15", "editor_error_empty"},
+        {"A", "1/15", "editor_error_short"},
+        {"Al", "2/15", nullptr},
+        {"Bartholomew Lee", "15/15", nullptr},
+        {"Bartholomew Leo!", "16/15", "editor_error_long"},
+        {"\xF0\x9F\x98\x80", "2/15", nullptr}, // one character outside the BMP: two units
         {"Z\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
          "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-         true}, // 1 + 7 x 2 = 15
+         "15/15", nullptr}, // 1 + 7 x 2
         {"ZZ\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
          "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-         false},       // 16
-        {"   ", true}, // only blanks, kept as typed
+         "16/15", "editor_error_long"},
+        {"   ", "3/15", nullptr}, // only blanks, kept as typed
+        {"al", "2/15", "editor_error_taken"},
     };
     std::size_t players = 0;
+    AvatarSelectorPopup* editor = game.ui.Get<AvatarSelectorPopup>(kEditor);
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TryAdd(c.name);
-        if (c.accepted) {
+        ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/AddButton"));
+        game.ui.StepSeconds(0.4);
+        ASSERT_TRUE(game.ui.Type(kField, c.name));
+        EXPECT_EQ(game.ui.TextOf(kCounter), c.counter);
+        ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Editor/Card/Confirm"));
+        game.ui.StepSeconds(0.4);
+        if (!c.refusal) {
             ++players;
             EXPECT_FALSE(EditorOpen());
             EXPECT_EQ(Player::GetPlayers().back()->playerName, c.name);
         } else {
             EXPECT_TRUE(EditorOpen());
             EXPECT_EQ(FieldState(), "RedWrong");
-            AvatarSelectorPopup* editor = game.ui.Get<AvatarSelectorPopup>(kEditor);
+            EXPECT_EQ(editor->Message(), GameManager::GetLocalizedText(c.refusal))
+                << "the refusal is explained in words";
             editor->ResetData();
             game.ui.StepSeconds(0.4);
         }
         EXPECT_EQ(Player::GetPlayers().size(), players);
         EXPECT_EQ(StoredArrayCodec::GetStringArray("PlayerNames").size(), players);
     }
+}
+
+TEST_F(MainMenuTest, ARefusalLooksRefusedUntilTheNameIsGoodAndTooLongShowsAtOnce) {
+    Add("Ana");
+    AvatarSelectorPopup* editor = game.ui.Get<AvatarSelectorPopup>(kEditor);
+    const Color white = Color::White();
+    auto field = [&] { return game.ui.Get<Image>(kField)->GetColor(); };
+    TryAdd("ANA");
+    EXPECT_EQ(editor->Message(), "Someone already has that name.");
+    EXPECT_NE(field(), white);
+    ASSERT_TRUE(game.ui.Type(kField, "Z"));
+    EXPECT_EQ(editor->Message(), GameManager::GetLocalizedText("editor_hint"))
+        << "a good name takes the refusal away at once";
+    EXPECT_EQ(field(), white);
+    EXPECT_FALSE(editor->ShowsRefusal());
+    game.ui.StepSeconds(0.5);
+    EXPECT_EQ(field(), white) << "and the refusal's animation does not paint it again";
+
+    ASSERT_TRUE(game.ui.Type(kField, std::string(11, 'x')));
+    EXPECT_EQ(game.ui.TextOf(kCounter), "15/15");
+    EXPECT_EQ(editor->Message(), GameManager::GetLocalizedText("editor_hint"));
+    ASSERT_TRUE(game.ui.Type(kField, "y"));
+    EXPECT_EQ(game.ui.TextOf(kCounter), "16/15");
+    EXPECT_EQ(editor->Message(), "Too long: 15 characters at most.")
+        << "too long is said while typing, before any confirmation";
+    ASSERT_TRUE(game.ui.Type(kField, std::string(20, 'w')));
+    EXPECT_EQ(game.ui.TextOf(kCounter), "24/15") << "the field stops at 24, and says why";
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Editor/Card/Cancel"));
+    game.ui.StepSeconds(0.4);
+
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/Header/LanguageButton"));
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/LanguagePanel/Options/de_DE"));
+    TryAdd("A");
+    EXPECT_EQ(editor->Message(), "Zu kurz: mindestens 2 Zeichen.");
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Editor/Card/Cancel"));
+    game.ui.StepSeconds(0.4);
+    ASSERT_TRUE(game.ui.Click("Scene/MainMenu/Safe/AddButton"));
+    game.ui.StepSeconds(0.4);
+    EXPECT_EQ(editor->Message(), "2 bis 15 Zeichen. Jeder Name nur einmal.")
+        << "a new opening starts from the hint";
+    EXPECT_EQ(game.ui.TextOf(kCounter), "0/15");
 }
 
 TEST_F(MainMenuTest, EditingARowRenamesItInPlaceWithoutAnEvent) {

@@ -1,11 +1,13 @@
 #include "game/modes/ModeController.h"
 
+#include "../PhraseBook.h"
 #include "../SceneLaunch.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/desktop/TextCase.h"
 #include "engine/layout/HexColor.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/testing/SceneHarness.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "game/GameComponents.h"
 #include "game/board/PlayerTurn.h"
@@ -138,6 +140,49 @@ TEST_F(ModeScreen, TruthOrDarePassesTheTurnAtEachChoiceAndNamesThatPlayer) {
     EXPECT_EQ(Errors(), Texts{});
 }
 
+TEST_F(ModeScreen, TheStripKeepsThePlayerOnTurnInViewWithoutJumpingAndTheCardNamesThem) {
+    auto bounds = [](const Element& element) {
+        return element.Transform().CanvasBounds(DrawList::kCanvasHeight);
+    };
+    for (const int count : {4, 12}) {
+        SCOPED_TRACE(std::to_string(count) + " players");
+        Player::GetPlayers().clear();
+        Texts names;
+        for (int i = 1; i <= count; ++i) {
+            names.push_back("Bartholomew " + std::to_string(100 + i));
+            Player::AddPlayer(std::make_unique<Player>(names.back(), 0));
+        }
+        Open("tod");
+        ui.StepSeconds(0.5);
+        EXPECT_FALSE(Shown("Scene/Mode/PhraseCard/Turn")) << "nobody is named before a choice";
+        const Rect view = bounds(*ui.Find("Scene/Mode/TurnStrip/Viewport"));
+        const Element& content = *ui.Find("Scene/Mode/TurnStrip/Viewport/Content");
+        const Rect start = bounds(content);
+        for (int pick = 0; pick < count + 1; ++pick) {
+            ASSERT_TRUE(
+                ui.Click(pick % 2 ? "Scene/Mode/TodArea/Dare" : "Scene/Mode/TodArea/Truth"));
+            ui.StepSeconds(0.5);
+            const int turn = pick % count;
+            const Rect entry =
+                bounds(mode->TurnList()[static_cast<std::size_t>(turn)]->GetElement());
+            EXPECT_GE(entry.x, view.x - 0.5f) << "pick " << pick;
+            EXPECT_LE(entry.x + entry.width, view.x + view.width + 0.5f) << "pick " << pick;
+            EXPECT_TRUE(mode->TurnList()[static_cast<std::size_t>(turn)]->Marked());
+            EXPECT_EQ(ui.TextOf("Scene/Mode/PhraseCard/Turn"),
+                      names[static_cast<std::size_t>(turn)] + "'s turn");
+            const Rect now = bounds(content);
+            if (count == 4) {
+                EXPECT_EQ(now, start) << "four fit: the strip stays put";
+            } else {
+                EXPECT_LE(now.x, view.x + 0.5f) << "nothing empty before the first";
+                EXPECT_GE(now.x + now.width, view.x + view.width - 0.5f) << "nor after the last";
+            }
+        }
+        ui.Click("Scene/Mode/Header/Back");
+        ui.StepSeconds(0.5);
+    }
+}
+
 TEST_F(ModeScreen, TheTurnStartsOverWithEveryOpening) {
     Open("tod");
     ui.Click("Scene/Mode/TodArea/Truth");
@@ -242,30 +287,37 @@ TEST_F(ModeScreen, NeitherForwardNorBackStepIsSupported) {
     EXPECT_EQ(Errors().size(), 2u);
 }
 
-// Far more phrases than any deck holds: the pools refill as they run dry, and no draw comes
-// back empty or with a placeholder left in it.
-TEST_F(ModeScreen, EveryDeckPlaysTwoHundredPhrases) {
+// More phrases than any deck holds: the pools refill as they run dry, and no draw comes back
+// empty or with a placeholder left in it.
+TEST_F(ModeScreen, EveryDeckPlaysPastItsSize) {
     struct Deck {
         const char* id;
         Texts controls;
+        Texts categories;
     };
-    const Deck decks[] = {{"tod", {"Scene/Mode/TodArea/Truth", "Scene/Mode/TodArea/Dare"}},
-                          {"mlt", {"Scene/Mode/NextArea/Next"}},
-                          {"nhie", {"Scene/Mode/NextArea/Next"}},
-                          {"wyr", {"Scene/Mode/NextArea/Next"}}};
+    const Deck decks[] = {
+        {"tod", {"Scene/Mode/TodArea/Truth", "Scene/Mode/TodArea/Dare"}, {"truth", "dare"}},
+        {"mlt", {"Scene/Mode/NextArea/Next"}, {"mlt"}},
+        {"nhie", {"Scene/Mode/NextArea/Next"}, {"nhie"}},
+        {"wyr", {"Scene/Mode/NextArea/Next"}, {"wyr"}}};
+    const gametest::PhraseBook book;
     for (const Deck& deck : decks) {
         SCOPED_TRACE(deck.id);
         Open(deck.id);
-        for (int i = 0; i < 200; ++i) {
-            ASSERT_TRUE(
-                ui.Click(deck.controls[static_cast<std::size_t>(i) % deck.controls.size()]));
+        std::size_t largest = 0;
+        for (const std::string& category : deck.categories)
+            largest = std::max(largest, book.DeckFitting(category).size());
+        const std::size_t draws = (largest + 1) * deck.controls.size();
+        for (std::size_t i = 0; i < draws; ++i) {
+            ASSERT_TRUE(ui.Click(deck.controls[i % deck.controls.size()]));
             const std::string phrase = Phrase();
             ASSERT_FALSE(phrase.empty());
             ASSERT_EQ(phrase.find('{'), std::string::npos) << phrase;
         }
         ui.Click("Scene/Mode/Header/Back");
+        for (const std::string& category : deck.categories)
+            EXPECT_GT(events().Count("ModeReset_" + category), 0) << "the draws outrun the deck";
     }
-    EXPECT_GT(events().Count("ModeReset_mlt"), 0) << "200 phrases outrun the deck";
     EXPECT_EQ(Errors(), Texts{});
 }
 

@@ -2,6 +2,7 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Image.h"
 #include "game/popups/ErrorPopup.h"
+#include "game/popups/NoticeToast.h"
 #include "game/popups/PopupComponents.h"
 #include "game/popups/SettingsPopup.h"
 #include "game/startup/GameManager.h"
@@ -76,17 +77,43 @@ TEST_F(PopupsTest, SettingsRefreshTheirLabelsAndShowEachTimeTheyAreEnabled) {
     EXPECT_EQ(ui.Get<AnimationPlayer>("Popups/Settings")->Time(), 0.0f) << "played again";
 }
 
-TEST_F(PopupsTest, SettingsOpenTheirLinksUnencoded) {
+TEST_F(PopupsTest, SettingsOpenTheirLinksUnencodedAndSayWhenTheDeviceCannot) {
     auto* settings = ui.Get<SettingsPopup>("Popups/Settings");
+    auto* notice = ui.Get<NoticeToast>("Popups/Notice");
+    ui.Step();
+    struct Case {
+        std::function<void()> click;
+        bool opens;
+        const char* told;
+    };
+    const Case cases[] = {
+        {[&] { settings->Rate_Click(); }, false, "No way to open that here"},
+        {[&] { settings->Contact_Click(); }, false, "No mail here, write to help@example.org"},
+        {[&] { settings->Tiktok_Click(); }, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        ui.StepSeconds(NoticeToast::kShownSeconds + 2 * NoticeToast::kFadeSeconds + 0.1);
+        ASSERT_FALSE(notice->Showing());
+        ui.Platform().Device().SetOpensLinks(c.opens);
+        c.click();
+        ui.StepSeconds(0.5);
+        EXPECT_EQ(notice->Showing(), c.told != nullptr);
+        if (c.told) {
+            EXPECT_EQ(ui.TextOf("Popups/Notice/Text"), c.told);
+        }
+    }
+    const std::size_t before = ui.Platform().Device().OpenedUrls().size();
     settings->Rate_Click();
     settings->Contact_Click();
     settings->Instagram_Click();
     settings->Tiktok_Click();
-    EXPECT_EQ(ui.Platform().Device().OpenedUrls(),
-              (std::vector<std::string>{
-                  "market://details?id=org.partida.app",
-                  "mailto:help%40example.org?subject=I%20need%20help&body=Tell%20us%20what%20happened%3A",
-                  "https://social.example.org/partida", "https://video.example.org/@partida"}));
+    const auto& opened = ui.Platform().Device().OpenedUrls();
+    EXPECT_EQ(
+        std::vector<std::string>(opened.begin() + static_cast<long>(before), opened.end()),
+        (std::vector<std::string>{
+            "market://details?id=org.partida.app",
+            "mailto:help%40example.org?subject=I%20need%20help&body=Tell%20us%20what%20happened%3A",
+            "https://social.example.org/partida", "https://video.example.org/@partida"}));
 }
 
 std::vector<std::string> PictureNames(SceneHarness& ui, int frames, float dt) {

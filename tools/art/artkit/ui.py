@@ -190,6 +190,16 @@ def podium():
     return s.text()
 
 
+def fade(across):
+    """White fading out, down or (across) to the right: the edge of a list with more beyond it,
+    tinted like the panel it lies on."""
+    s = Svg(64, 64)
+    stops = [(0, W, 1.0), (1, W, 0.0)]
+    fill = s.lin(stops, x2=1.0, y2=0.0) if across else s.lin(stops)
+    s.add(rect(0, 0, 64, 64, fill=fill))
+    return s.text()
+
+
 def chip():
     s = Svg(128, 128)
     s.add(circle(64, 66, 54, fill="none", stroke="#1A1030", stroke_width=14, stroke_opacity=0.25))
