@@ -14,7 +14,9 @@ WebProgram::WebProgram(const Options& options)
     : platform_(options.platform), game_(platform_.Frames(), platform_.Resources()),
       loop_(game_.Get(), platform_.Frames(), platform_.Device()),
       driver_(game_.Get(), platform_.Frames()), runner_(game_.Get(), driver_, out_) {
-    if (options.scripted) loop_.SetScripted();
+    // Boxes sized to their text come out as the page draws them.
+    game_.Get().SetMeasurer(&measurer_);
+    if (options.scripted) BecomeScripted();
     // The frame on screen is what a snapshot shows; the test takes the page's picture of it.
     runner_.AddCommand("snapshot", [this](const std::vector<std::string>& args, std::string&) {
         loop_.Present();
@@ -23,8 +25,13 @@ WebProgram::WebProgram(const Options& options)
     });
 }
 
-const std::string& WebProgram::RunScript(std::string_view text, std::string_view name) {
+void WebProgram::BecomeScripted() {
     loop_.SetScripted();
+    platform_.Device().SetOpensLinks(false);
+}
+
+const std::string& WebProgram::RunScript(std::string_view text, std::string_view name) {
+    BecomeScripted();
     out_.str({});
     std::ostringstream errors;
     int code = 0;

@@ -3,6 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "backends/web/WebLoop.h"
 #include "backends/web/WebPlatform.h"
+#include "backends/web/WebTextMeasurer.h"
 #include "engine/testing/SceneDriver.h"
 #include "game/startup/GameScene.h"
 
@@ -36,7 +37,11 @@ class WebProgram {
     const std::string& Find(std::string_view path);
 
   private:
+    // Frames from scripts only, and no link handed to the browser, as in a headless run.
+    void BecomeScripted();
+
     WebPlatform platform_;
+    WebTextMeasurer measurer_;
     GameScene game_;
     WebLoop loop_;
     SceneDriver driver_;

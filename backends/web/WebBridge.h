@@ -15,7 +15,7 @@ double partida_js_now();
 
 // Frames: ask for one animation frame (no-op when one is asked for already).
 void partida_js_request_frame();
-// Draws a frame: commands (31 floats each), runs (9 floats each) and the text bytes they index.
+// Draws a frame: commands (32 floats each), runs (9 floats each) and the text bytes they index.
 void partida_js_draw(const float* commands, int commandCount, const float* runs, int runCount,
                      const char* text, int textBytes);
 void partida_js_picture(int id, const char* file, int svg);
@@ -27,6 +27,15 @@ void partida_js_focus(int focused, float x, float y, float width, float height, 
 char* partida_js_storage_get(const char* key);
 char* partida_js_storage_set(const char* key, const char* value);
 void partida_js_storage_remove(const char* key);
+
+// Sound: a file of the content, once or as the one loop; stopping the loop.
+void partida_js_sound(const char* file, int loop);
+void partida_js_sound_stop();
+
+// Text: the height of one command's text (encoded as for drawing) laid out `width` wide, in
+// canvas units, at its full size.
+float partida_js_text_height(const float* command, const float* runs, int runCount,
+                             const char* text, int textBytes, float width);
 
 // Device.
 void partida_js_open_url(const char* url);

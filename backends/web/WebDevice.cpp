@@ -3,6 +3,9 @@
 #include "backends/web/PageText.h"
 #include "backends/web/WebBridge.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/frame/CompletionQueue.h"
+#include "engine/frame/FrameLoop.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,15 +33,19 @@ std::string MapCase(std::string_view text, bool upper) {
 
 } // namespace
 
-void WebDevice::OpenUrl(std::string_view url) {
+void WebDevice::OpenUrl(std::string_view url, LinkOutcome outcome) {
     const std::string link(url);
     Log::Info("Open link: " + link);
     const std::string scheme = SchemeOf(link);
-    if (scheme != "http" && scheme != "https" && scheme != "mailto") {
-        Log::Warning("The link could not be opened: " + link);
-        return;
-    }
-    partida_js_open_url(link.c_str());
+    const bool opened =
+        opensLinks_ && (scheme == "http" || scheme == "https" || scheme == "mailto");
+    // The browser does not say whether a tab opened; a link it was handed counts as opened.
+    if (opened) partida_js_open_url(link.c_str());
+    Platform::Current().Frames().Completions().Expect({}).Post([link, outcome, opened] {
+        if (!opened) Log::Warning("The link could not be opened: " + link);
+        if (outcome) outcome(opened);
+    });
+    partida_js_request_frame();
 }
 
 void WebDevice::Vibrate() {

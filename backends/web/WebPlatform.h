@@ -3,6 +3,7 @@
 #include "backends/web/ConsoleLogSink.h"
 #include "backends/web/FetchRemoteConfig.h"
 #include "backends/web/WebAnalytics.h"
+#include "backends/web/WebAudio.h"
 #include "backends/web/WebDevice.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Platform.h"
@@ -21,8 +22,8 @@ namespace partida {
 
 // Every platform service in the browser, installed for its lifetime: the console for the log,
 // localStorage for preferences and analytics, the content the page unpacked into the in-memory
-// file system, fetch for the remote configuration, the page as the device. Frames keep real
-// time: an answer that arrives runs at the next frame.
+// file system, fetch for the remote configuration, the page as the device, Web Audio. Frames keep
+// real time: an answer that arrives runs at the next frame.
 class WebPlatform {
   public:
     // Where the page puts the content before the program starts.
@@ -42,6 +43,7 @@ class WebPlatform {
     Platform& Get() { return *platform_; }
     ResourceStore& Resources() { return resources_; }
     WebDevice& Device() { return device_; }
+    WebAudio& Audio() { return audio_; }
     FrameLoop& Frames() { return frames_; }
 
   private:
@@ -55,6 +57,7 @@ class WebPlatform {
     LocalAppServices appServices_;
     FetchRemoteConfig remoteConfig_;
     WebDevice device_;
+    WebAudio audio_;
     Scheduler scheduler_;
     FrameLoop frames_;
     std::unique_ptr<Platform> platform_;

@@ -35,24 +35,9 @@ bool WebRenderer::Draw(const DrawList& list, bool force) {
     runs_.clear();
     text_.clear();
     for (const DrawCommand& command : list.Commands()) {
-        const std::size_t start = commands_.size();
-        commands_.resize(start + kCommandFloats, 0.0f);
-        float* row = commands_.data() + start;
-        row[0] = Kind(command.kind);
-        row[1] = command.rect.x;
-        row[2] = command.rect.y;
-        row[3] = command.rect.width;
-        row[4] = command.rect.height;
-        row[5] = command.rotation;
-        row[6] = command.pivotX;
-        row[7] = command.pivotY;
-        row[8] = command.opacity;
-        PutColor(row + 9, command.color);
-        row[13] = command.picture ? static_cast<float>(PictureId(*command.picture)) : -1.0f;
-        row[14] = command.fillAmount;
-        row[15] = command.preserveAspect ? 1.0f : 0.0f;
-        row[16] = command.cornerRadius;
-        if (command.kind == DrawCommand::Kind::Text) AddText(command, row);
+        const float picture =
+            command.picture ? static_cast<float>(PictureId(*command.picture)) : -1.0f;
+        Encode(command, picture, commands_, runs_, text_);
     }
     const bool same =
         shown_ && commands_ == shownCommands_ && runs_ == shownRuns_ && text_ == shownText_;
@@ -65,8 +50,27 @@ bool WebRenderer::Draw(const DrawList& list, bool force) {
     return true;
 }
 
-void WebRenderer::AddText(const DrawCommand& command, float* row) {
-    row[17] = static_cast<float>(runs_.size() / kRunFloats);
+void WebRenderer::Encode(const DrawCommand& command, float pictureId, std::vector<float>& commands,
+                         std::vector<float>& runs, std::string& text) {
+    const std::size_t start = commands.size();
+    commands.resize(start + kCommandFloats, 0.0f);
+    float* row = commands.data() + start;
+    row[0] = Kind(command.kind);
+    row[1] = command.rect.x;
+    row[2] = command.rect.y;
+    row[3] = command.rect.width;
+    row[4] = command.rect.height;
+    row[5] = command.rotation;
+    row[6] = command.pivotX;
+    row[7] = command.pivotY;
+    row[8] = command.opacity;
+    PutColor(row + 9, command.color);
+    row[13] = pictureId;
+    row[14] = command.fillAmount;
+    row[15] = command.preserveAspect ? 1.0f : 0.0f;
+    row[16] = command.cornerRadius;
+    if (command.kind != DrawCommand::Kind::Text) return;
+    row[17] = static_cast<float>(runs.size() / kRunFloats);
     row[18] = command.runs ? static_cast<float>(command.runs->size()) : 0.0f;
     row[19] = command.font == FontFace::Title ? 1.0f : 0.0f;
     row[20] = command.fontSize;
@@ -77,18 +81,19 @@ void WebRenderer::AddText(const DrawCommand& command, float* row) {
     row[25] = command.lineSpacing;
     row[26] = static_cast<float>(command.caretByte);
     PutColor(row + 27, command.caretColor);
+    row[31] = command.ellipsis ? 1.0f : 0.0f;
     if (!command.runs) return;
     for (const TextRun& run : *command.runs) {
-        const std::size_t start = runs_.size();
-        runs_.resize(start + kRunFloats, 0.0f);
-        float* at = runs_.data() + start;
-        at[0] = static_cast<float>(text_.size());
-        at[1] = static_cast<float>(run.text.size());
-        at[2] = run.bold ? 1.0f : 0.0f;
-        at[3] = run.italic ? 1.0f : 0.0f;
-        PutColor(at + 4, run.color);
-        at[8] = run.size;
-        text_ += run.text;
+        const std::size_t at = runs.size();
+        runs.resize(at + kRunFloats, 0.0f);
+        float* each = runs.data() + at;
+        each[0] = static_cast<float>(text.size());
+        each[1] = static_cast<float>(run.text.size());
+        each[2] = run.bold ? 1.0f : 0.0f;
+        each[3] = run.italic ? 1.0f : 0.0f;
+        PutColor(each + 4, run.color);
+        each[8] = run.size;
+        text += run.text;
     }
 }
 

@@ -13,8 +13,12 @@ namespace partida {
 // to the page once, by number. A frame equal to the one on screen is not handed over again.
 class WebRenderer {
   public:
-    static constexpr int kCommandFloats = 31;
+    static constexpr int kCommandFloats = 32;
     static constexpr int kRunFloats = 9;
+
+    // One command as the page reads it: its row, its runs' rows and their text appended.
+    static void Encode(const DrawCommand& command, float pictureId, std::vector<float>& commands,
+                       std::vector<float>& runs, std::string& text);
 
     // True when the frame was handed over (it differed from the last one, or `force`).
     bool Draw(const DrawList& list, bool force);
@@ -23,7 +27,6 @@ class WebRenderer {
 
   private:
     int PictureId(const Picture& picture);
-    void AddText(const DrawCommand& command, float* row);
 
     std::vector<float> commands_;
     std::vector<float> runs_;

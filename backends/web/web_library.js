@@ -28,7 +28,7 @@ mergeInto(LibraryManager.library, {
 
   partida_js_draw: function (commands, commandCount, runs, runCount, text, textBytes) {
     Partida.renderer.draw(
-      HEAPF32.subarray(commands >> 2, (commands >> 2) + commandCount * 31),
+      HEAPF32.subarray(commands >> 2, (commands >> 2) + commandCount * 32),
       HEAPF32.subarray(runs >> 2, (runs >> 2) + runCount * 9),
       HEAPU8.subarray(text, text + textBytes));
   },
@@ -69,6 +69,21 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       // Storage turned off: there is nothing to remove.
     }
+  },
+
+  partida_js_sound: function (file, loop) {
+    Partida.audio.play(UTF8ToString(file), loop !== 0);
+  },
+
+  partida_js_sound_stop: function () {
+    Partida.audio.stop();
+  },
+
+  partida_js_text_height: function (command, runs, runCount, text, textBytes, width) {
+    return Partida.renderer.textHeight(
+      HEAPF32.subarray(command >> 2, (command >> 2) + 32),
+      HEAPF32.subarray(runs >> 2, (runs >> 2) + runCount * 9),
+      HEAPU8.subarray(text, text + textBytes), width);
   },
 
   partida_js_open_url: function (url) {

@@ -7,7 +7,7 @@
 (function () {
   const CANVAS_WIDTH = 1080;
   const CANVAS_HEIGHT = 1920;
-  const COMMAND_FLOATS = 31;
+  const COMMAND_FLOATS = 32;
   const RUN_FLOATS = 9;
   const KEY = {Backspace: 0, Delete: 1, Left: 2, Right: 3, Home: 4, End: 5, Enter: 6, Back: 7};
   const FAMILIES = ['"Partida Body", sans-serif', '"Partida Title", sans-serif'];
@@ -152,8 +152,12 @@
     const scale = command.scale;
     state.basePixels = Math.max(1, Math.round(command.fontSize * scale));
     const minPixels = Math.max(1, Math.round(command.minFontSize * scale));
+    const cuts = command.ellipsis && !command.wrap;
     let out = layoutAt(state, state.basePixels);
-    if (out.fits || command.minFontSize <= 0 || minPixels >= state.basePixels) return out;
+    if (out.fits) return out;
+    if (command.minFontSize <= 0 || minPixels >= state.basePixels) {
+      return cuts ? ellipsize(state, state.basePixels) : out;
+    }
     // Fitting grows with the size, so the largest size that fits is found by halving.
     let low = minPixels;
     let high = state.basePixels - 1;
@@ -168,7 +172,45 @@
         high = middle - 1;
       }
     }
-    return out.pixelSize === best ? out : layoutAt(state, best);
+    if (out.pixelSize !== best) out = layoutAt(state, best);
+    return cuts && !out.fits ? ellipsize(state, best) : out;
+  }
+
+  // The longest start of the text, whole characters, that fits with "…" after it.
+  function ellipsize(state, pixels) {
+    const full = state.text;
+    const fullStarts = state.runStarts.slice();
+    if (!full) return layoutAt(state, pixels);
+    const cuts = [0];
+    let at = 0;
+    for (const character of full) {
+      at += character.length;
+      cuts.push(at);
+    }
+    // Fitting shrinks with the text kept, so the longest cut that fits is found by halving.
+    let low = 0;
+    let high = cuts.length - 2;
+    while (low < high) {
+      const middle = Math.floor((low + high + 1) / 2);
+      cutText(state, full, fullStarts, cuts[middle]);
+      if (layoutAt(state, pixels).fits) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    cutText(state, full, fullStarts, cuts[low]);
+    return layoutAt(state, pixels);
+  }
+
+  // Keeps the first `length` of the text, then "…" in the run where the cut falls.
+  function cutText(state, full, fullStarts, length) {
+    // Spaces before the cut would stand between the text and the mark.
+    while (length > 0 && full[length - 1] === ' ') --length;
+    state.text = full.slice(0, length) + '…';
+    // Runs after the cut are left empty.
+    state.runStarts = fullStarts.map((start) => (start > length ? state.text.length : start));
+    state.runStarts[state.runStarts.length - 1] = state.text.length;
   }
 
   function runPixels(state, run, pixels) {
@@ -191,7 +233,7 @@
     command.runs.forEach((run, r) => {
       const font = fontFor(command.font, run.bold, run.italic, runPixels(state, run, pixels));
       let i = state.runStarts[r];
-      for (const character of run.text) {
+      for (const character of state.text.slice(state.runStarts[r], state.runStarts[r + 1])) {
         const next = i + character.length;
         if (character === '\r') {
           i = next;
@@ -407,7 +449,7 @@
   function cachedLayout(command) {
     const key = JSON.stringify([command.runs, command.font, command.fontSize, command.minFontSize,
       command.horizontalAlign, command.verticalAlign, command.wrap, command.lineSpacing,
-      command.caretIndex, command.scale, command.boxWidth, command.boxHeight]);
+      command.ellipsis, command.caretIndex, command.scale, command.boxWidth, command.boxHeight]);
     let layout = layouts.get(key);
     if (!layout) {
       if (layouts.size > 3000) layouts.clear();
@@ -522,6 +564,7 @@
       horizontalAlign: commands[at + 22], verticalAlign: commands[at + 23],
       wrap: commands[at + 24] !== 0, lineSpacing: commands[at + 25], caretByte: commands[at + 26],
       caretColor: [commands[at + 27], commands[at + 28], commands[at + 29], commands[at + 30]],
+      ellipsis: commands[at + 31] !== 0,
     };
   }
 
@@ -760,7 +803,25 @@
     if (lastFrame) paint(lastFrame);
   }
 
-  Partida.renderer = {draw: draw, picture: addPicture};
+  // The height of a command's text laid out in a box `width` canvas units wide with no bottom,
+  // at its full size, in canvas units: as the desktop's measurer lays it out.
+  function textHeight(row, runs, bytes, width) {
+    const command = readCommand(row, 0);
+    if (command.runCount <= 0) return 0;
+    command.runs = readRuns(command, runs, bytes);
+    command.scale = 1;
+    command.boxWidth = width;
+    command.boxHeight = 1e6;
+    command.minFontSize = 0;
+    command.ellipsis = false;
+    command.verticalAlign = 0;
+    command.caretIndex = -1;
+    let bottom = 0;
+    for (const piece of cachedLayout(command).pieces) bottom = Math.max(bottom, piece.y + piece.font.height);
+    return bottom;
+  }
+
+  Partida.renderer = {draw: draw, picture: addPicture, textHeight: textHeight};
 
   // ---- Frames: one animation frame at a time, asked for while something moves.
 
@@ -794,6 +855,7 @@
   let pointerId = null;
 
   function onPointerDown(event) {
+    unlockAudio();
     if (pointerId !== null || (event.pointerType === 'mouse' && event.button !== PRIMARY_BUTTON)) return;
     pointerId = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
@@ -838,6 +900,7 @@
   }
 
   function onKeyDown(event) {
+    unlockAudio();
     if (event.key === 'Escape') {
       sendKey(KEY.Back);
     } else if (event.key === 'Enter' && !event.isComposing) {
@@ -947,6 +1010,73 @@
     applyEdit(focus.text, field.value);
     frameNow();
   }
+
+  // ---- Sound: Web Audio, once the player's first touch or key lets the page play.
+
+  const audio = {context: null, buffers: new Map(), loop: null, loopFile: null, failed: new Set()};
+
+  function unlockAudio() {
+    if (!audio.context) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      audio.context = new Context();
+    }
+    if (audio.context.state === 'suspended') audio.context.resume();
+    if (audio.loopFile && !audio.loop) startSound(audio.loopFile, true);
+  }
+
+  function decoded(file) {
+    let buffer = audio.buffers.get(file);
+    if (!buffer) {
+      const bytes = Module.FS.readFile(file);
+      buffer = audio.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset,
+                                                                bytes.byteOffset + bytes.length));
+      audio.buffers.set(file, buffer);
+    }
+    return buffer;
+  }
+
+  function startSound(file, loop) {
+    if (!audio.context || audio.failed.has(file)) return;
+    let buffer;
+    try {
+      buffer = decoded(file);
+    } catch (error) {
+      audio.failed.add(file);
+      Partida.log(2, '[error] Sound could not be played: ' + file + ': ' + error);
+      return;
+    }
+    buffer.then((data) => {
+      if (loop && audio.loopFile !== file) return;
+      const source = audio.context.createBufferSource();
+      source.buffer = data;
+      source.loop = loop;
+      source.connect(audio.context.destination);
+      source.start();
+      if (loop) audio.loop = source;
+    }, (error) => {
+      if (audio.failed.has(file)) return;
+      audio.failed.add(file);
+      Partida.log(2, '[error] Sound could not be played: ' + file + ': ' + error);
+    });
+  }
+
+  function stopLoop() {
+    audio.loopFile = null;
+    if (audio.loop) audio.loop.stop();
+    audio.loop = null;
+  }
+
+  Partida.audio = {
+    play: function (file, loop) {
+      if (loop) {
+        stopLoop();
+        audio.loopFile = file;
+      }
+      startSound(file, loop);
+    },
+    stop: stopLoop,
+  };
 
   // ---- Device services the program asks for.
 
