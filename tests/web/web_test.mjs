@@ -333,6 +333,22 @@ async function main() {
       expect(rows[0].text === 'Zoë' && rows[1].text === 'Émile',
              `the roster reads ${rows.map((row) => row.text).join(', ')}`);
     });
+    await check('Escape and the browser\'s back close a panel, as the device\'s back does', async () => {
+      const hidden = async () => !(await find(live, 'Scene/Settings')).shown;
+      for (const back of [
+        () => live.send('Input.dispatchKeyEvent', {type: 'keyDown', key: 'Escape', code: 'Escape',
+                                                   windowsVirtualKeyCode: 27}),
+        () => live.evaluate('history.back()'),
+      ]) {
+        await waitStill(live);
+        await tapElement(live, 'Scene/MainMenu/Safe/Header/SettingsButton');
+        await waitShown(live, 'Scene/Settings');
+        await waitStill(live);
+        await back();
+        await waitFor('the panel to close', hidden);
+      }
+      expect(await live.evaluate('location.pathname === "/"'), 'the back left the page');
+    });
     await check('the canvas follows a rotation and comes back', async () => {
       const turn = async (width, height) => {
         await live.send('Emulation.setDeviceMetricsOverride', {width, height,
