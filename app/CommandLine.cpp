@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 
 #include <algorithm>
 #include <charconv>

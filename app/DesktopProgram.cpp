@@ -7,9 +7,9 @@
 #include "backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/CurlRemoteConfig.h"
 #include "game/startup/GameScene.h"
 
 #include <charconv>

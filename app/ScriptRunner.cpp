@@ -1,9 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/SceneDriver.h"
 
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -53,10 +53,7 @@ std::optional<std::string> RestText(std::string_view rest) {
 }
 
 std::optional<double> Number(const std::string& text) {
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+    return FloatText::ParseDouble(text);
 }
 
 std::optional<Key> KeyNamed(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/desktop/Graphemes.h"
+#include "engine/desktop/TextCase.h"
 #include "engine/frame/CompletionQueue.h"
 #include "engine/frame/FrameLoop.h"
 
@@ -71,6 +73,22 @@ void SdlDevice::Vibrate() {
         }
     }
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 120);
+}
+
+std::string SdlDevice::ToUpper(std::string_view text) const {
+    return TextCase::Upper(text);
+}
+
+std::string SdlDevice::ToLower(std::string_view text) const {
+    return TextCase::Lower(text);
+}
+
+std::size_t SdlDevice::NextGrapheme(std::string_view text, std::size_t at) const {
+    return Graphemes::Next(text, at);
+}
+
+std::size_t SdlDevice::PreviousGrapheme(std::string_view text, std::size_t at) const {
+    return Graphemes::Previous(text, at);
 }
 
 SafeAreaRect SdlDevice::SafeArea() const {

@@ -38,6 +38,10 @@ class SdlDevice final : public DeviceServices {
     void Vibrate() override;
     SafeAreaRect SafeArea() const override;
     ScreenOrientation Orientation() const override { return orientation_; }
+    std::string ToUpper(std::string_view text) const override;
+    std::string ToLower(std::string_view text) const override;
+    std::size_t NextGrapheme(std::string_view text, std::size_t at) const override;
+    std::size_t PreviousGrapheme(std::string_view text, std::size_t at) const override;
 
     // The window's drawable size: the whole-window safe area and the orientation follow it.
     void SetWindowSize(int pixelWidth, int pixelHeight);

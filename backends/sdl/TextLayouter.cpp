@@ -1,6 +1,6 @@
 #include "backends/sdl/TextLayouter.h"
 
-#include "engine/core/Graphemes.h"
+#include "engine/desktop/Graphemes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 

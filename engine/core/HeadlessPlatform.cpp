@@ -1,8 +1,8 @@
 #include "engine/core/HeadlessPlatform.h"
 
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/desktop/JsonlAnalytics.h"
+#include "engine/desktop/SqlitePreferenceStore.h"
 #include "engine/services/DefaultRemoteConfig.h"
-#include "engine/services/JsonlAnalytics.h"
 #include "engine/services/LocalAppServices.h"
 #include "engine/services/RecordingAnalytics.h"
 

@@ -29,12 +29,12 @@ class DeviceServices {
     virtual SafeAreaRect SafeArea() const = 0;
     virtual ScreenOrientation Orientation() const = 0;
     // Case mapping of the device's culture: simple mapping, one character to one.
-    virtual std::string ToUpper(std::string_view text) const;
-    virtual std::string ToLower(std::string_view text) const;
+    virtual std::string ToUpper(std::string_view text) const = 0;
+    virtual std::string ToLower(std::string_view text) const = 0;
     // Boundaries of user-perceived characters (an accented letter, a flag, an emoji sequence)
     // as byte offsets into UTF-8: the next one after `at`, and the last one before it.
-    virtual std::size_t NextGrapheme(std::string_view text, std::size_t at) const;
-    virtual std::size_t PreviousGrapheme(std::string_view text, std::size_t at) const;
+    virtual std::size_t NextGrapheme(std::string_view text, std::size_t at) const = 0;
+    virtual std::size_t PreviousGrapheme(std::string_view text, std::size_t at) const = 0;
 };
 
 } // namespace partida

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/desktop/Graphemes.h"
+#include "engine/desktop/TextCase.h"
 #include "engine/frame/CompletionQueue.h"
 #include "engine/frame/FrameLoop.h"
 
@@ -15,6 +17,22 @@ void HeadlessDevice::OpenUrl(std::string_view url, LinkOutcome outcome) {
     if (!outcome) return;
     Platform::Current().Frames().Completions().Expect({}).Post(
         [outcome = std::move(outcome), opened = opensLinks_] { outcome(opened); });
+}
+
+std::string HeadlessDevice::ToUpper(std::string_view text) const {
+    return TextCase::Upper(text);
+}
+
+std::string HeadlessDevice::ToLower(std::string_view text) const {
+    return TextCase::Lower(text);
+}
+
+std::size_t HeadlessDevice::NextGrapheme(std::string_view text, std::size_t at) const {
+    return Graphemes::Next(text, at);
+}
+
+std::size_t HeadlessDevice::PreviousGrapheme(std::string_view text, std::size_t at) const {
+    return Graphemes::Previous(text, at);
 }
 
 } // namespace partida

@@ -19,6 +19,10 @@ class HeadlessDevice final : public DeviceServices {
     void Vibrate() override { ++vibrations_; }
     SafeAreaRect SafeArea() const override { return safeArea_; }
     ScreenOrientation Orientation() const override { return orientation_; }
+    std::string ToUpper(std::string_view text) const override;
+    std::string ToLower(std::string_view text) const override;
+    std::size_t NextGrapheme(std::string_view text, std::size_t at) const override;
+    std::size_t PreviousGrapheme(std::string_view text, std::size_t at) const override;
 
     void SetAppVersion(std::string version) { version_ = std::move(version); }
     void SetSafeArea(SafeAreaRect area) { safeArea_ = area; }

@@ -1,8 +1,8 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/layout/HexColor.h"
 
-#include <charconv>
 #include <optional>
 
 namespace partida {
@@ -37,10 +37,8 @@ void Append(std::vector<TextRun>& runs, const Style& style, std::string_view tex
 }
 
 std::optional<float> ParseSize(std::string_view text) {
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value <= 0.0f)
-        return std::nullopt;
+    const auto value = FloatText::ParseFloat(text);
+    if (!value || *value <= 0.0f) return std::nullopt;
     return value;
 }
 

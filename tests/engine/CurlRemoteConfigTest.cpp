@@ -1,4 +1,4 @@
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 
 #include "engine/core/HeadlessPlatform.h"
 #include "support/LocalHttpServer.h"

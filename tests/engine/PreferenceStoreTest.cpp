@@ -1,7 +1,7 @@
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/LogCapture.h"
+#include "engine/desktop/SqlitePreferenceStore.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
-#include "engine/services/JsonlAnalytics.h"
+#include "engine/desktop/JsonlAnalytics.h"
 #include "engine/services/LocalAppServices.h"
 #include "engine/services/RecordingAnalytics.h"
 

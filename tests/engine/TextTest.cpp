@@ -1,6 +1,7 @@
-#include "engine/core/Graphemes.h"
-#include "engine/core/TextCase.h"
+#include "engine/desktop/Graphemes.h"
+#include "engine/desktop/TextCase.h"
 #include "engine/core/Utf16.h"
+#include "engine/desktop/TextCase.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,6 +5,7 @@ engine/        engine/, the standard library, nlohmann, POSIX file calls
 game/          engine/, game/, the standard library, nlohmann, POSIX file calls
 backends/sdl/  engine/, backends/sdl/, the standard library, SDL, POSIX, FreeType, HarfBuzz,
                utf8proc
+backends/web/  engine/, backends/web/, the standard library, nlohmann, emscripten
 app/, tools/, tests/, bench/: anything
 
 Only the desktop-only files listed below may include what a phone or web build lacks
@@ -27,7 +28,7 @@ mutex new numbers numeric optional ostream queue random ranges ratio regex scope
 semaphore set shared_mutex source_location span sstream stack stdexcept stop_token streambuf
 string string_view syncstream system_error thread tuple type_traits typeindex typeinfo
 unordered_map unordered_set utility valarray variant vector version
-""".split())
+""".split()) | {"experimental/coroutine"}  # the browser's library has coroutines only there
 
 # The POSIX file calls (private modes, files that must not block); the browser's runtime has them.
 POSIX = {"fcntl.h", "sys/stat.h", "sys/types.h", "unistd.h"}
@@ -38,12 +39,12 @@ BACKEND_LIBRARIES = POSIX | {"spawn.h", "sys/wait.h", "ft2build.h", "hb.h", "hb-
 DESKTOP_ONLY = {"sqlite3.h", "curl/curl.h", "utf8proc.h", "thread", "dlfcn.h"}
 # Desktop-only code of the engine as it stands, each with what it may use.
 DESKTOP_FILES = {
-    "engine/core/TextCase.cpp": {"utf8proc.h"},
-    "engine/core/Graphemes.cpp": {"utf8proc.h"},
-    "engine/prefs/SqlitePreferenceStore.cpp": {"sqlite3.h"},
-    "engine/services/CurlRemoteConfig.cpp": {"curl/curl.h", "dlfcn.h"},
-    "engine/services/CurlRemoteConfig.h": {"thread"},
-    "engine/services/JsonlAnalytics.cpp": {"thread"},
+    "engine/desktop/TextCase.cpp": {"utf8proc.h"},
+    "engine/desktop/Graphemes.cpp": {"utf8proc.h"},
+    "engine/desktop/SqlitePreferenceStore.cpp": {"sqlite3.h"},
+    "engine/desktop/CurlRemoteConfig.cpp": {"curl/curl.h", "dlfcn.h"},
+    "engine/desktop/CurlRemoteConfig.h": {"thread"},
+    "engine/desktop/JsonlAnalytics.cpp": {"thread"},
 }
 
 
@@ -55,13 +56,19 @@ def is_backend_library(name):
     return re.fullmatch(r"(SDL2/)?SDL(_[a-z]+)?\.h", name) is not None or name in BACKEND_LIBRARIES
 
 
+def is_web_library(name):
+    return name.startswith("nlohmann/") or name.startswith("emscripten/")
+
+
 # layer: (project layers it may include, which <...> headers besides the standard library)
 RULES = {
     "engine": ({"engine"}, is_engine_library),
     "game": ({"engine", "game"}, is_engine_library),
     "backends/sdl": ({"engine", "backends/sdl"}, is_backend_library),
+    "backends/web": ({"engine", "backends/web"}, is_web_library),
 }
-LAYERS = ["backends/sdl", "engine", "game", "app", "tools", "tests", "bench", "backends"]
+LAYERS = ["backends/sdl", "backends/web", "engine", "game", "app", "tools", "tests", "bench",
+          "backends"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

@@ -3,7 +3,7 @@
 #include "../PhraseBook.h"
 #include "../SceneLaunch.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/core/TextCase.h"
+#include "engine/desktop/TextCase.h"
 #include "engine/layout/HexColor.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/testing/SceneHarness.h"

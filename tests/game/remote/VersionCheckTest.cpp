@@ -1,5 +1,5 @@
 #include "../SceneLaunch.h"
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 #include "support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "../SceneLaunch.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/desktop/SqlitePreferenceStore.h"
 #include "game/content/TextManager.h"
 #include "game/model/StoredArrayCodec.h"
 

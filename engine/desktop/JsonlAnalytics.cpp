@@ -1,18 +1,16 @@
-#include "engine/services/JsonlAnalytics.h"
+#include "engine/desktop/JsonlAnalytics.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PrivateFiles.h"
+#include "engine/desktop/PrivateFiles.h"
+#include "engine/services/AnalyticsLine.h"
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -148,32 +146,9 @@ JsonlAnalytics::~JsonlAnalytics() {
     if (const std::string failure = writer_->TakeFailure(); !failure.empty()) Log::Error(failure);
 }
 
-std::string JsonlAnalytics::FormatLine(std::string_view name, const Parameters& parameters) {
-    std::string line = "{\"name\":" + nlohmann::json(std::string(name)).dump();
-    if (!parameters.empty()) {
-        line += ",\"params\":{";
-        bool first = true;
-        for (const auto& [key, value] : parameters) {
-            if (!first) line += ',';
-            first = false;
-            line += nlohmann::json(key).dump() + ':';
-            if (!std::isfinite(value)) {
-                line += "null";
-                continue;
-            }
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            line.append(buffer, result.ptr);
-        }
-        line += '}';
-    }
-    line += '}';
-    return line;
-}
-
 void JsonlAnalytics::Deliver(std::string_view name, const Parameters& parameters) {
     if (const std::string failure = writer_->TakeFailure(); !failure.empty()) Log::Error(failure);
-    writer_->Push(FormatLine(name, parameters) + '\n');
+    writer_->Push(AnalyticsLine::Of(name, parameters) + '\n');
 }
 
 } // namespace partida

@@ -1,4 +1,4 @@
-#include "engine/core/Graphemes.h"
+#include "engine/desktop/Graphemes.h"
 
 #include <utf8proc.h>
 

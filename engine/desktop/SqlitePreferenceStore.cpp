@@ -1,7 +1,7 @@
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/desktop/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PrivateFiles.h"
+#include "engine/desktop/PrivateFiles.h"
 
 #include <chrono>
 #include <climits>
@@ -108,8 +108,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Options options)
         Load(std::move(stored));
         return;
     }
-    Log::Error("Preference store " + file_.string() + " cannot be written right now (" +
-               problem_ + "); changes are kept in memory and saved when it can be.");
+    Log::Error("Preference store " + file_.string() + " cannot be written right now (" + problem_ +
+               "); changes are kept in memory and saved when it can be.");
     reported_ = true;
     if (ReadOnlyCopy(stored)) Load(std::move(stored));
 }
@@ -126,8 +126,8 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::Fail(int code, const std::
 
 SqlitePreferenceStore::Outcome SqlitePreferenceStore::Open(Values& stored) {
     Close();
-    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code, "open");
     sqlite3_busy_timeout(db_, static_cast<int>(options_.lockWait.count()));
     if (options_.maxPages > 0) {
@@ -209,8 +209,8 @@ bool SqlitePreferenceStore::Write(bool wipe, const Values& changes) {
         return false;
     }
     bool ok = true;
-    if (wipe) ok = sqlite3_exec(db_, "DELETE FROM preferences;", nullptr, nullptr, nullptr) ==
-                   SQLITE_OK;
+    if (wipe)
+        ok = sqlite3_exec(db_, "DELETE FROM preferences;", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto change = changes.begin(); ok && change != changes.end(); ++change) {
         Statement write(db_, kUpsert);
         ok = write.Ok();

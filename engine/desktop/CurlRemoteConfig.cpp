@@ -1,14 +1,12 @@
-#include "engine/services/CurlRemoteConfig.h"
+#include "engine/desktop/CurlRemoteConfig.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/PrivateFiles.h"
+#include "engine/desktop/PrivateFiles.h"
 #include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace partida {
 
@@ -118,7 +116,8 @@ CURLcode Perform(const CurlApi& curl, CURL* easy, const std::atomic<bool>& aband
 
 } // namespace
 
-CurlRemoteConfig::CurlRemoteConfig(Options options) : options_(std::move(options)) {}
+CurlRemoteConfig::CurlRemoteConfig(Options options)
+    : HttpRemoteConfig({options.timeout, options.maxBytes}), options_(std::move(options)) {}
 
 CurlRemoteConfig::~CurlRemoteConfig() {
     StopWorker();
@@ -154,30 +153,6 @@ void CurlRemoteConfig::FetchAsync(const Attributes& /*user*/, const Attributes& 
     });
 }
 
-std::string CurlRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
-    const auto found = settings_.find(key);
-    return found == settings_.end() ? std::string(fallback) : found->second;
-}
-
-void CurlRemoteConfig::Finish(const Answer& answer) {
-    Settings fetched;
-    if (answer.ok && Parse(answer.body, fetched)) {
-        StoreCache(answer.body);
-        settings_ = std::move(fetched);
-        Complete({ConfigOrigin::Remote});
-        return;
-    }
-    Log::Info("Remote configuration not fetched: " +
-              (answer.ok ? std::string("the answer is not a JSON object") : answer.reason));
-    Settings cached;
-    if (ReadCache(cached)) {
-        settings_ = std::move(cached);
-        Complete({ConfigOrigin::Cached});
-        return;
-    }
-    Complete({ConfigOrigin::Default});
-}
-
 CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     Answer answer;
     const CurlApi& api = CurlApi::Get();
@@ -209,7 +184,7 @@ CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     api.easyCleanup(curl);
     if (transfer.tooLarge) {
-        answer.reason = "the answer is larger than " + std::to_string(options_.maxBytes) + " bytes";
+        answer.reason = TooLargeReason();
     } else if (result != CURLE_OK) {
         answer.reason = api.easyStrerror(result);
     } else if (status != 200) {
@@ -221,28 +196,13 @@ CurlRemoteConfig::Answer CurlRemoteConfig::Download() const {
     return answer;
 }
 
-bool CurlRemoteConfig::ReadCache(Settings& settings) const {
+std::optional<std::string> CurlRemoteConfig::LoadCache(std::size_t limit) const {
     std::ifstream cache(options_.cacheFile, std::ios::binary);
-    if (!cache) return false;
-    // The cache obeys the limit of the answers it keeps.
-    std::string text(options_.maxBytes + 1, '\0');
+    if (!cache) return std::nullopt;
+    std::string text(limit, '\0');
     cache.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(cache.gcount()));
-    if (text.size() > options_.maxBytes) {
-        Log::Info("Cached remote configuration ignored: larger than " +
-                  std::to_string(options_.maxBytes) + " bytes");
-        return false;
-    }
-    return Parse(text, settings);
-}
-
-bool CurlRemoteConfig::Parse(const std::string& text, Settings& settings) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) settings[key] = value.get<std::string>();
-    }
-    return true;
+    return text;
 }
 
 void CurlRemoteConfig::StoreCache(const std::string& body) const {

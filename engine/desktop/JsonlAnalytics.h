@@ -8,8 +8,7 @@
 
 namespace partida {
 
-// Appends each event as one JSON object per line, e.g.
-// {"name":"ExitBoard_classic","params":{"minutes":1.5}}
+// Appends each event as one JSON object per line (AnalyticsLine).
 // The file is opened and written by a writer thread, so a slow or stalled disk never holds up
 // a frame; only a regular file is written (a FIFO, a device or a link is refused). A failure is
 // logged once, on the main thread, with the next event. Going away hands the writer what is
@@ -20,9 +19,6 @@ class JsonlAnalytics final : public AnalyticsService {
     ~JsonlAnalytics() override;
     JsonlAnalytics(const JsonlAnalytics&) = delete;
     JsonlAnalytics& operator=(const JsonlAnalytics&) = delete;
-
-    // The line written for an event (shortest float text that reads back the same value).
-    static std::string FormatLine(std::string_view name, const Parameters& parameters);
 
   protected:
     void Deliver(std::string_view name, const Parameters& parameters) override;

@@ -1,4 +1,4 @@
-#include "engine/core/TextCase.h"
+#include "engine/desktop/TextCase.h"
 
 #include <utf8proc.h>
 
