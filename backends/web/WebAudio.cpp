@@ -9,15 +9,7 @@ std::string WebAudio::FileOf(std::string_view sound) const {
 }
 
 void WebAudio::PlaySound(std::string_view sound) {
-    partida_js_sound(FileOf(sound).c_str(), 0);
-}
-
-void WebAudio::PlayLoop(std::string_view sound) {
-    partida_js_sound(FileOf(sound).c_str(), 1);
-}
-
-void WebAudio::EndLoop() {
-    partida_js_sound_stop();
+    partida_js_sound(FileOf(sound).c_str());
 }
 
 } // namespace partida

@@ -16,8 +16,6 @@ class WebAudio final : public AudioService {
 
   protected:
     void PlaySound(std::string_view sound) override;
-    void PlayLoop(std::string_view sound) override;
-    void EndLoop() override;
 
   private:
     std::string FileOf(std::string_view sound) const;

@@ -28,9 +28,8 @@ char* partida_js_storage_get(const char* key);
 char* partida_js_storage_set(const char* key, const char* value);
 void partida_js_storage_remove(const char* key);
 
-// Sound: a file of the content, once or as the one loop; stopping the loop.
-void partida_js_sound(const char* file, int loop);
-void partida_js_sound_stop();
+// Sound: a file of the content, played once.
+void partida_js_sound(const char* file);
 
 // Text: the height of one command's text (encoded as for drawing) laid out `width` wide, in
 // canvas units, at its full size.

@@ -71,12 +71,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  partida_js_sound: function (file, loop) {
-    Partida.audio.play(UTF8ToString(file), loop !== 0);
-  },
-
-  partida_js_sound_stop: function () {
-    Partida.audio.stop();
+  partida_js_sound: function (file) {
+    Partida.audio.play(UTF8ToString(file));
   },
 
   partida_js_text_height: function (command, runs, runCount, text, textBytes, width) {

@@ -1013,7 +1013,7 @@
 
   // ---- Sound: Web Audio, once the player's first touch or key lets the page play.
 
-  const audio = {context: null, buffers: new Map(), loop: null, loopFile: null, failed: new Set()};
+  const audio = {context: null, buffers: new Map(), failed: new Set()};
 
   function unlockAudio() {
     if (!audio.context) {
@@ -1022,7 +1022,6 @@
       audio.context = new Context();
     }
     if (audio.context.state === 'suspended') audio.context.resume();
-    if (audio.loopFile && !audio.loop) startSound(audio.loopFile, true);
   }
 
   function decoded(file) {
@@ -1036,7 +1035,7 @@
     return buffer;
   }
 
-  function startSound(file, loop) {
+  function startSound(file) {
     if (!audio.context || audio.failed.has(file)) return;
     let buffer;
     try {
@@ -1047,13 +1046,10 @@
       return;
     }
     buffer.then((data) => {
-      if (loop && audio.loopFile !== file) return;
       const source = audio.context.createBufferSource();
       source.buffer = data;
-      source.loop = loop;
       source.connect(audio.context.destination);
       source.start();
-      if (loop) audio.loop = source;
     }, (error) => {
       if (audio.failed.has(file)) return;
       audio.failed.add(file);
@@ -1061,22 +1057,7 @@
     });
   }
 
-  function stopLoop() {
-    audio.loopFile = null;
-    if (audio.loop) audio.loop.stop();
-    audio.loop = null;
-  }
-
-  Partida.audio = {
-    play: function (file, loop) {
-      if (loop) {
-        stopLoop();
-        audio.loopFile = file;
-      }
-      startSound(file, loop);
-    },
-    stop: stopLoop,
-  };
+  Partida.audio = {play: startSound};
 
   // ---- Device services the program asks for.
 
