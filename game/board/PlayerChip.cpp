@@ -25,12 +25,12 @@ void PlayerChip::SetPlayer(const Player& player) {
 }
 
 void PlayerChip::OnFirstFrame() {
-    currentCell = 0;
+    currentCell = startCell_;
     Board* board = board_.Get();
     if (!board || board->CellCount() == 0) return;
     // The board and its cells were copied this frame: lay them out before reading a place.
     GetScene().ForceLayout();
-    PlaceAt(board->CellPosition(0));
+    PlaceAt(board->CellPosition(currentCell));
 }
 
 void PlayerChip::Move(int numberCells) {
@@ -60,10 +60,20 @@ Task PlayerChip::Walk(int numberCells) {
     }
 }
 
+void PlayerChip::ReturnTo(int cell) {
+    currentCell = cell;
+    if (const Board* board = board_.Get()) StartTask(Slide(board->CellPosition(cell)));
+}
+
 Task PlayerChip::Step(int nextCell) {
     Board* board = board_.Get();
     if (!board) co_return;
-    const Vec2 target = board->CellPosition(nextCell);
+    co_await StartTask(Slide(board->CellPosition(nextCell)));
+    currentCell = nextCell;
+    Feedback::Play("step");
+}
+
+Task PlayerChip::Slide(Vec2 target) {
     float elapsed = 0.0f;
     while (elapsed < kStepSeconds) {
         elapsed += GetScene().Frames().DeltaTime();
@@ -71,9 +81,7 @@ Task PlayerChip::Step(int nextCell) {
         PlaceAt(position_ + (target - position_) * t);
         co_await Task::NextFrame();
     }
-    currentCell = nextCell;
     PlaceAt(target);
-    Feedback::Play("step");
 }
 
 void PlayerChip::PlaceAt(Vec2 position) {

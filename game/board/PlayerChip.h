@@ -34,6 +34,10 @@ class PlayerChip : public Component {
 
     // Draws the chip above the others and walks `numberCells` cells.
     void Move(int numberCells);
+    // Where the chip stands at its first frame (a saved match goes on); cell 0 unless set.
+    void SetStartCell(int cell) { startCell_ = cell; }
+    // Glides straight back to `cell`, which it stands on at once (a move undone).
+    void ReturnTo(int cell);
 
     static void Describe(TypeBuilder<PlayerChip>& type);
 
@@ -44,6 +48,7 @@ class PlayerChip : public Component {
     bool CheckGameOver() const;
     Task Walk(int numberCells);
     Task Step(int nextCell);
+    Task Slide(Vec2 target);
     void PlaceAt(Vec2 position);
 
     std::optional<Player> player_;
@@ -52,6 +57,7 @@ class PlayerChip : public Component {
     Ref<Image> avatar_;
     Vec2 position_;
     bool walking_ = false;
+    int startCell_ = 0;
 };
 
 } // namespace partida

@@ -100,6 +100,7 @@ std::string TextManager::GetPhraseFromCategoryMode(std::string_view category,
 std::optional<std::string> TextManager::Draw(const std::string& category,
                                              const std::function<bool(const std::string&)>& fits,
                                              const std::function<void()>& beforeRefill) {
+    lastDrawn_.clear();
     // A full pool that still has nothing to offer would refill forever: one refill, then give up.
     for (int refills = 0; refills < 2; ++refills) {
         const auto found = freeCategories.find(category);
@@ -115,6 +116,7 @@ std::optional<std::string> TextManager::Draw(const std::string& category,
         if (!fitting.empty()) {
             const std::size_t chosen = fitting[RandomIndex(fitting.size())];
             std::string phrase = std::move(pool[chosen].text);
+            lastDrawn_ = phrase;
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
             return phrase;
         }
@@ -131,6 +133,34 @@ void TextManager::ResetFreeDictionary(const std::string& category) {
     const auto all = allCategories.find(category);
     if (all == allCategories.end()) return;
     freeCategories.insert_or_assign(category, all->second);
+}
+
+void TextManager::TakeOut(std::string_view category, std::string_view text) {
+    const auto found = freeCategories.find(std::string(category));
+    if (found == freeCategories.end()) return;
+    PhrasePool& pool = found->second;
+    const auto drawn = std::find_if(pool.begin(), pool.end(),
+                                    [text](const Phrase& phrase) { return phrase.text == text; });
+    if (drawn != pool.end()) pool.erase(drawn);
+}
+
+void TextManager::PutBack(std::string_view category, std::string_view text) {
+    const std::string key(category);
+    const auto free = freeCategories.find(key);
+    const auto all = allCategories.find(key);
+    if (free == freeCategories.end() || all == allCategories.end()) return;
+    const auto inPool = [text](const Phrase& phrase) { return phrase.text == text; };
+    if (std::any_of(free->second.begin(), free->second.end(), inPool)) return;
+    // The free pool keeps file order: walk the full pool and keep what is free or given back.
+    PhrasePool pool;
+    std::size_t next = 0;
+    for (const Phrase& phrase : all->second) {
+        const bool stillFree = next < free->second.size() && free->second[next].text == phrase.text;
+        if (stillFree) ++next;
+        if (stillFree || phrase.text == text) pool.push_back(phrase);
+    }
+    // Anything else than file order (never made here) keeps its pool as it is.
+    if (next == free->second.size()) free->second = std::move(pool);
 }
 
 std::string TextManager::RandomPlayer(int turn) {

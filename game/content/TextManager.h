@@ -42,6 +42,14 @@ class TextManager final : public Component {
     // player whose turn it is (empty without turns). A refill sends "ModeReset_" + category.
     std::string GetPhraseFromCategoryMode(std::string_view category, std::string_view playerName);
 
+    // The last draw's phrase as written (placeholders unfilled); empty when it found none.
+    const std::string& LastDrawn() const { return lastDrawn_; }
+    // Takes a phrase drawn in an earlier run out of the free pool (a saved match goes on).
+    void TakeOut(std::string_view category, std::string_view text);
+    // Gives a drawn phrase back to the free pool at its place in file order (a move undone),
+    // unless a refill has already put it back or the current language does not hold it.
+    void PutBack(std::string_view category, std::string_view text);
+
   protected:
     // Registers, or destroys a later instance's own element.
     void OnCreate() override;
@@ -59,6 +67,7 @@ class TextManager final : public Component {
     static Ref<TextManager>& instance_;
     Categories allCategories;
     Categories freeCategories;
+    std::string lastDrawn_;
 };
 
 } // namespace partida
