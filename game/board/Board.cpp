@@ -15,6 +15,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/board/BoardController.h"
 #include "game/board/Card.h"
+#include "game/board/MatchOrder.h"
+#include "game/board/MatchSaver.h"
 #include "game/board/PlayerChip.h"
 #include "game/board/PlayerTurn.h"
 #include "game/board/Waypoint.h"
@@ -26,10 +28,13 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/GameState.h"
 #include "game/startup/NavigationController.h"
+#include "game/ui/Feedback.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/Utils.h"
-#include "game/ui/Feedback.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +47,21 @@ namespace {
 // The card style of a category: the three hot grades share one.
 std::string CardStyle(std::string_view category) {
     return category.find("hot") != std::string_view::npos ? "hot" : std::string(category);
+}
+
+// The roster index of each name, or none unless the names are exactly the roster's.
+std::optional<std::vector<int>> SeatsOf(const std::vector<std::string>& names) {
+    const auto& roster = Player::GetPlayers();
+    if (names.size() != roster.size()) return std::nullopt;
+    std::vector<int> seats;
+    for (const std::string& name : names) {
+        const auto found = std::find_if(roster.begin(), roster.end(), [&name](const auto& player) {
+            return player->playerName == name;
+        });
+        if (found == roster.end()) return std::nullopt;
+        seats.push_back(static_cast<int>(found - roster.begin()));
+    }
+    return seats;
 }
 
 } // namespace
@@ -64,10 +84,21 @@ void Board::OnFirstFrame() {
                    boardId + "; using Dices/" + std::string(kFallbackDie));
         diceSides_ = GetScene().Resources().LoadAllPictures("Dices/" + std::string(kFallbackDie));
     }
+    auto savedSeats = resume_ ? SeatsOf(resume_->players) : std::nullopt;
+    if (resume_ && !savedSeats) {
+        Log::Info("Saved match dropped: its players are no longer the roster");
+        resume_.reset();
+    }
+    seats_ =
+        savedSeats ? std::move(*savedSeats) : MatchOrder::ForNewMatch(Player::GetPlayers().size());
     InstantiateTurn();
     InstantiateChips();
     turn = -1;
-    ChangeTurn();
+    if (resume_) {
+        ContinueSaved();
+    } else {
+        ChangeTurn();
+    }
     if (doneText_) doneText_->SetText();
     // The board's other labels (hints, controls) follow the current language too.
     std::vector<LocalizedText*> texts;
@@ -85,7 +116,7 @@ void Board::InstantiateTurn() {
     turnList_.clear();
     if (!turnContainer_ || !turnTemplate_) return;
     Utils::ClearChildren(*turnContainer_);
-    for (const auto& player : Player::GetPlayers()) {
+    for (const Player* player : SeatedPlayers()) {
         Element& copy = GetScene().Instantiate(*turnTemplate_, *turnContainer_);
         copy.SetActive(true);
         auto* entry = copy.GetComponent<PlayerTurn>();
@@ -99,7 +130,7 @@ void Board::InstantiateChips() {
     chipList_.clear();
     if (!chipContainer_ || !chipTemplate_) return;
     Utils::ClearChildren(*chipContainer_);
-    for (const auto& player : Player::GetPlayers()) {
+    for (const Player* player : SeatedPlayers()) {
         Element& copy = GetScene().Instantiate(*chipTemplate_, *chipContainer_);
         copy.SetActive(true);
         auto* chip = copy.GetComponent<PlayerChip>();
@@ -129,6 +160,7 @@ void Board::ChangeTurn() {
         }
     }
     Feedback::Vibrate();
+    SaveMatch();
 }
 
 void Board::ThrowDice() {
@@ -139,6 +171,11 @@ void Board::ThrowDice() {
     }
     Feedback::Play("die");
     Feedback::Vibrate();
+    if (turn >= 0 && static_cast<std::size_t>(turn) < chipList_.size()) {
+        if (const PlayerChip* chip = chipList_[static_cast<std::size_t>(turn)].Get())
+            journal_.Rolled(turn, chip->currentCell);
+    }
+    RefreshUndo();
     StartTask(Roll());
 }
 
@@ -205,24 +242,35 @@ Vec2 Board::CellPosition(int cell) const {
     return waypointContainer_->Child(static_cast<std::size_t>(cell)).WorldPosition();
 }
 
-void Board::ShowCard(int cell) {
-    if (!cardPopup_ || cell < 0 || cell >= CellCount()) return;
+std::string Board::CategoryOf(int cell) const {
     const auto* waypoint =
         waypointContainer_->Child(static_cast<std::size_t>(cell)).GetComponent<Waypoint>();
-    const std::string category(ToString(waypoint ? waypoint->type : CardType::NONE));
-    const std::string style = CardStyle(category);
+    return std::string(ToString(waypoint ? waypoint->type : CardType::NONE));
+}
+
+void Board::ShowCard(int cell) {
+    if (!cardPopup_ || cell < 0 || cell >= CellCount()) return;
+    const std::string category = CategoryOf(cell);
+    TextManager* texts = TextManager::Instance();
+    std::string phrase;
+    if (texts && OwnCards::OnlyOwnCards(boardId)) {
+        phrase = texts->GetOwnPhraseFromCategoryBoard(category, boardId, RosterIndex(turn));
+    } else if (texts) {
+        phrase = texts->GetPhraseFromCategoryBoard(category, boardId, RosterIndex(turn));
+    }
+    journal_.Landed(category, texts ? texts->LastDrawn() : std::string(), phrase);
+    PresentCard(cell, std::move(phrase));
+    SaveMatch();
+    RefreshUndo();
+}
+
+void Board::PresentCard(int cell, std::string phrase) {
+    const std::string style = CardStyle(CategoryOf(cell));
     Card& card = *cardPopup_;
     if (boardController)
         card.SetPictures(boardController->GetFront(style), boardController->GetBack(style));
     card.SetTitle(GameManager::GetLocalizedText(style));
-    TextManager* texts = TextManager::Instance();
-    if (!texts) {
-        card.SetPhrase("");
-    } else if (OwnCards::OnlyOwnCards(boardId)) {
-        card.SetPhrase(texts->GetOwnPhraseFromCategoryBoard(category, boardId, turn));
-    } else {
-        card.SetPhrase(texts->GetPhraseFromCategoryBoard(category, boardId, turn));
-    }
+    card.SetPhrase(std::move(phrase));
     card.Draw();
     if (style == "hot") Feedback::Play("hot");
 }
@@ -233,6 +281,9 @@ void Board::HideCard() {
 }
 
 void Board::GameOver() {
+    journal_.Finished();
+    RefreshUndo();
+    MatchSaver::Clear();
     if (boardController) boardController->ShowLeaderboard(chipList_);
 }
 
@@ -250,6 +301,7 @@ void Board::LeaveCancel_Click() {
 }
 
 void Board::LeaveConfirm_Click() {
+    MatchSaver::Clear();
     Platform::Current().Analytics().Send("ExitBoard_" + boardId,
                                          {{"minutes", secsInBoard_ / 60.0f}});
     if (NavigationController* navigation = NavigationController::Instance();
@@ -258,6 +310,83 @@ void Board::LeaveConfirm_Click() {
     if (boardController) boardController->HideContainer();
     // The match ends here: what is left of it goes with the next board.
     GetElement().Destroy();
+}
+
+void Board::Resume(MatchRecord record) {
+    resume_ = std::move(record);
+}
+
+std::vector<const Player*> Board::SeatedPlayers() const {
+    const auto& roster = Player::GetPlayers();
+    std::vector<const Player*> players;
+    for (std::size_t seat = 0; seat < roster.size(); ++seat)
+        players.push_back(
+            roster[static_cast<std::size_t>(RosterIndex(static_cast<int>(seat)))].get());
+    return players;
+}
+
+int Board::RosterIndex(int seat) const {
+    // Seats that do not cover the roster (tests building a board by hand) follow its order.
+    const bool seated = seats_.size() == Player::GetPlayers().size() && seat >= 0 &&
+                        static_cast<std::size_t>(seat) < seats_.size();
+    return seated ? seats_[static_cast<std::size_t>(seat)] : seat;
+}
+
+void Board::ContinueSaved() {
+    const MatchRecord record = *std::exchange(resume_, std::nullopt);
+    secsInBoard_ = record.seconds;
+    journal_.Continue(record);
+    for (std::size_t seat = 0; seat < chipList_.size() && seat < record.cells.size(); ++seat) {
+        if (PlayerChip* chip = chipList_[seat].Get()) chip->SetStartCell(record.cells[seat]);
+    }
+    // The store holds this very state: nothing is written until it stands again.
+    restoring_ = true;
+    turn = record.turn - 1;
+    ChangeTurn();
+    RefreshUndo();
+    if (record.card == CardState::NONE || !cardPopup_) {
+        restoring_ = false;
+        return;
+    }
+    PresentCard(record.cells[static_cast<std::size_t>(record.turn)], record.phrase);
+    StartTask(RestoreCard(record.card));
+}
+
+Task Board::RestoreCard(CardState saved) {
+    const auto reached = [this](CardState state) {
+        return [this, state] { return !cardPopup_ || cardPopup_->State() == state; };
+    };
+    co_await Task::Until(reached(CardState::WAITING_FLIP));
+    if (saved == CardState::SHOWING && cardPopup_) {
+        cardPopup_->Click_Card();
+        co_await Task::Until(reached(CardState::SHOWING));
+    }
+    restoring_ = false;
+}
+
+void Board::Undo_Click() {
+    const auto move = journal_.TakeUndo();
+    RefreshUndo();
+    if (!move || static_cast<std::size_t>(move->seat) >= chipList_.size()) return;
+    if (Card* card = cardPopup_.Get()) card->Close();
+    if (PlayerChip* chip = chipList_[static_cast<std::size_t>(move->seat)].Get())
+        chip->ReturnTo(move->from);
+    const int players = static_cast<int>(chipList_.size());
+    // ChangeTurn moves on by one: start from the seat before the one that moved.
+    turn = (move->seat + players - 1) % players;
+    ChangeTurn();
+}
+
+void Board::CardChanged() {
+    SaveMatch();
+}
+
+void Board::SaveMatch() {
+    if (!restoring_) journal_.Save(*this);
+}
+
+void Board::RefreshUndo() {
+    if (Element* undo = undoButton_.Get()) undo->SetActive(journal_.CanUndo());
 }
 
 void Board::Instructions_Click() {
@@ -323,6 +452,7 @@ void Board::Describe(TypeBuilder<Board>& type) {
         .Field("diceImage", &Board::diceImage_)
         .Field("turnText", &Board::turnText_)
         .Field("leavePopup", &Board::leavePopup_)
+        .Field("undoButton", &Board::undoButton_)
         .Operation("ThrowDice", &Board::ThrowDice)
         .Operation("ChangeTurn", &Board::ChangeTurn)
         .Operation("ShowCard", &Board::ShowCard)
@@ -332,7 +462,8 @@ void Board::Describe(TypeBuilder<Board>& type) {
         .Operation("LeaveConfirm_Click", &Board::LeaveConfirm_Click)
         .Operation("LeaveCancel_Click", &Board::LeaveCancel_Click)
         .Operation("Instructions_Click", &Board::Instructions_Click)
-        .Operation("InstructionsClose_Click", &Board::InstructionsClose_Click);
+        .Operation("InstructionsClose_Click", &Board::InstructionsClose_Click)
+        .Operation("Undo_Click", &Board::Undo_Click);
 }
 
 } // namespace partida

@@ -5,7 +5,10 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/board/MatchJournal.h"
+#include "game/board/MatchRecord.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@ class Image;
 class Label;
 class InfoPopup;
 class LocalizedText;
+class Player;
 class PlayerChip;
 class PlayerTurn;
 class SafeArea;
@@ -76,6 +80,13 @@ class Board : public Component, public BackReceiver {
     };
     // `count` chips of `chipSize` over a cell of `cellSize` (canvas units, y up).
     static Fan FanOut(int count, float cellSize, float chipSize);
+    // Continues `record` (checked to fit) instead of a new match; call before the first frame.
+    void Resume(MatchRecord record);
+    // Until the next roll: the last token back where it was, its card closed, the turn back.
+    void Undo_Click();
+    bool CanUndo() const { return journal_.CanUndo(); }
+    // The card popup turned its card face up.
+    void CardChanged();
 
     int CellCount() const;
     // Where cell `cell` stands on screen (last layout pass); the start for a cell off the track.
@@ -99,6 +110,16 @@ class Board : public Component, public BackReceiver {
     // Makes the how-to-play text's scroll content as tall as the text (never shorter than the
     // view), so all of it can be scrolled to in any language.
     void FitInstructions();
+    std::string CategoryOf(int cell) const;
+    void PresentCard(int cell, std::string phrase);
+    // The roster in the order of play of this match.
+    std::vector<const Player*> SeatedPlayers() const;
+    int RosterIndex(int seat) const;
+    void ContinueSaved();
+    // Draws the saved card again and, if it was face up, turns it.
+    Task RestoreCard(CardState saved);
+    void SaveMatch();
+    void RefreshUndo();
 
     static Ref<Board>& instance_;
 
@@ -125,6 +146,13 @@ class Board : public Component, public BackReceiver {
     std::vector<Ref<PlayerChip>> chipList_;
     std::vector<PicturePtr> diceSides_;
     float secsInBoard_ = 0.0f;
+
+    Ref<Element> undoButton_;
+    // Roster index of each seat, in the order of play.
+    std::vector<int> seats_;
+    std::optional<MatchRecord> resume_;
+    MatchJournal journal_;
+    bool restoring_ = false;
 };
 
 } // namespace partida

@@ -62,6 +62,11 @@ const Board* BoardController::TemplateFor(std::string_view id) const {
     return classic_.Get();
 }
 
+int BoardController::CellCountOf(std::string_view levelId) const {
+    const Board* board = TemplateFor(LowerAscii(std::string(levelId)));
+    return board ? board->CellCount() : 0;
+}
+
 void BoardController::ShowContainer() {
     LoadCards();
     GetElement().SetActive(true);

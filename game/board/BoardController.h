@@ -43,6 +43,8 @@ class BoardController final : public Component, public IGeneralContainer {
     PicturePtr GetFront(std::string_view name) const;
     PicturePtr GetBack(std::string_view name) const;
     void ShowLeaderboard(const std::vector<Ref<PlayerChip>>& chips);
+    // The number of cells of the board `levelId` opens; 0 without a template.
+    int CellCountOf(std::string_view levelId) const;
 
     // The root drawing surface the navigation registry carries, else the scene root's.
     static Ref<Canvas> RootCanvas(const Scene& scene);

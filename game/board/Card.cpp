@@ -41,8 +41,19 @@ void Card::Click_Card() {
 void Card::ChangeState(CardState nextState) {
     state_ = nextState;
     if (button_) button_->SetInteractable(true);
-    if (state_ != CardState::NONE) return;
-    if (Board* board = board_.Get()) board->ChangeTurn();
+    Board* board = board_.Get();
+    if (!board) return;
+    if (state_ == CardState::NONE) {
+        board->ChangeTurn();
+    } else {
+        board->CardChanged();
+    }
+}
+
+void Card::Close() {
+    state_ = CardState::NONE;
+    if (button_) button_->SetInteractable(true);
+    GetElement().SetActive(false);
 }
 
 void Card::Play(std::string_view clip) {

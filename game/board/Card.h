@@ -30,6 +30,8 @@ class Card : public Component {
 
     void Click_Card();
     void ChangeState(CardState nextState);
+    // Puts the card away at once, whatever it is playing, without passing the turn.
+    void Close();
     // The board whose turn a discard passes.
     void SetBoard(Board& board);
 

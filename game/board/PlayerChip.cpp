@@ -25,13 +25,13 @@ void PlayerChip::SetPlayer(const Player& player) {
 }
 
 void PlayerChip::OnFirstFrame() {
-    currentCell = 0;
+    currentCell = startCell_;
     Board* board = board_.Get();
     if (!board || board->CellCount() == 0) return;
     // The board and its cells were copied this frame: lay them out before reading a place.
     GetScene().ForceLayout();
-    PlaceAt(board->CellPosition(0));
-    board->ArrangeCell(0);
+    PlaceAt(board->CellPosition(currentCell));
+    board->ArrangeCell(currentCell);
 }
 
 void PlayerChip::Move(int numberCells) {
@@ -69,10 +69,33 @@ Task PlayerChip::Walk(int numberCells) {
     }
 }
 
+void PlayerChip::ReturnTo(int cell) {
+    const int left = currentCell;
+    currentCell = cell;
+    StartTask(Return(left));
+}
+
+Task PlayerChip::Return(int left) {
+    Board* board = board_.Get();
+    if (!board) co_return;
+    // Aside while it glides, so the cells it leaves and reaches fan the right chips.
+    walking_ = true;
+    GetElement().Transform().scale = {1.0f, 1.0f};
+    board->ArrangeCell(left);
+    co_await StartTask(Slide(board->CellPosition(currentCell)));
+    walking_ = false;
+    board->ArrangeCell(currentCell);
+}
+
 Task PlayerChip::Step(int nextCell) {
     Board* board = board_.Get();
     if (!board) co_return;
-    const Vec2 target = board->CellPosition(nextCell);
+    co_await StartTask(Slide(board->CellPosition(nextCell)));
+    currentCell = nextCell;
+    Feedback::Play("step");
+}
+
+Task PlayerChip::Slide(Vec2 target) {
     float elapsed = 0.0f;
     while (elapsed < kStepSeconds) {
         elapsed += GetScene().Frames().DeltaTime();
@@ -80,9 +103,7 @@ Task PlayerChip::Step(int nextCell) {
         PlaceAt(position_ + (target - position_) * t);
         co_await Task::NextFrame();
     }
-    currentCell = nextCell;
     PlaceAt(target);
-    Feedback::Play("step");
 }
 
 void PlayerChip::PlaceAt(Vec2 position) {

@@ -37,6 +37,10 @@ class PlayerChip : public Component {
     void Move(int numberCells);
     // Where the chip stands while it does not walk (its share of a crowded cell) and its size.
     void StandAt(Vec2 position, float scale);
+    // Where the chip stands at its first frame (a saved match goes on); cell 0 unless set.
+    void SetStartCell(int cell) { startCell_ = cell; }
+    // Glides straight back to `cell`, which it stands on at once (a move undone).
+    void ReturnTo(int cell);
 
     static void Describe(TypeBuilder<PlayerChip>& type);
 
@@ -47,6 +51,8 @@ class PlayerChip : public Component {
     bool CheckGameOver() const;
     Task Walk(int numberCells);
     Task Step(int nextCell);
+    Task Slide(Vec2 target);
+    Task Return(int left);
     void PlaceAt(Vec2 position);
 
     std::optional<Player> player_;
@@ -55,6 +61,7 @@ class PlayerChip : public Component {
     Ref<Image> avatar_;
     Vec2 position_;
     bool walking_ = false;
+    int startCell_ = 0;
 };
 
 } // namespace partida

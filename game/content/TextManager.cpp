@@ -222,6 +222,7 @@ std::string TextManager::GetOwnPhraseFromCategoryBoard(std::string_view category
 std::optional<std::string> TextManager::Draw(const std::string& category,
                                              const std::function<bool(const std::string&)>& fits,
                                              const std::function<void()>& beforeRefill) {
+    lastDrawn_.clear();
     // A full pool that still has nothing to offer would refill forever: one refill, then give up.
     for (int refills = 0; refills < 2; ++refills) {
         const auto found = freeCategories.find(category);
@@ -237,6 +238,7 @@ std::optional<std::string> TextManager::Draw(const std::string& category,
         if (!fitting.empty()) {
             const std::size_t chosen = fitting[RandomIndex(fitting.size())];
             std::string phrase = std::move(pool[chosen].text);
+            lastDrawn_ = phrase;
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(chosen));
             drawnPhrases[category].push_back(DrawnPhrasesCodec::Hash(phrase));
             SaveDrawn();
@@ -257,6 +259,43 @@ void TextManager::ResetFreeDictionary(const std::string& category) {
     if (all == allCategories.end()) return;
     freeCategories.insert_or_assign(category, all->second);
     drawnPhrases[category].clear();
+}
+
+void TextManager::TakeOut(std::string_view category, std::string_view text) {
+    const auto found = freeCategories.find(std::string(category));
+    if (found == freeCategories.end()) return;
+    PhrasePool& pool = found->second;
+    const auto drawn = std::find_if(pool.begin(), pool.end(),
+                                    [text](const Phrase& phrase) { return phrase.text == text; });
+    if (drawn == pool.end()) return;
+    pool.erase(drawn);
+    drawnPhrases[std::string(category)].push_back(DrawnPhrasesCodec::Hash(text));
+    SaveDrawn();
+}
+
+void TextManager::PutBack(std::string_view category, std::string_view text) {
+    const std::string key(category);
+    const auto free = freeCategories.find(key);
+    const auto all = allCategories.find(key);
+    if (free == freeCategories.end() || all == allCategories.end()) return;
+    const auto inPool = [text](const Phrase& phrase) { return phrase.text == text; };
+    if (std::any_of(free->second.begin(), free->second.end(), inPool)) return;
+    // The free pool keeps file order: walk the full pool and keep what is free or given back.
+    PhrasePool pool;
+    std::size_t next = 0;
+    for (const Phrase& phrase : all->second) {
+        const bool stillFree = next < free->second.size() && free->second[next].text == phrase.text;
+        if (stillFree) ++next;
+        if (stillFree || phrase.text == text) pool.push_back(phrase);
+    }
+    // Anything else than file order (never made here) keeps its pool as it is.
+    if (next != free->second.size()) return;
+    free->second = std::move(pool);
+    // Given back, it is no longer drawn for the next launch either.
+    std::vector<std::uint32_t>& taken = drawnPhrases[key];
+    const auto hash = std::find(taken.begin(), taken.end(), DrawnPhrasesCodec::Hash(text));
+    if (hash != taken.end()) taken.erase(hash);
+    SaveDrawn();
 }
 
 std::string TextManager::RandomPlayer(int turn) {

@@ -66,6 +66,13 @@ class TextManager final : public Component {
     // The same for a board.
     std::string GetOwnPhraseFromCategoryBoard(std::string_view category, std::string_view board,
                                               int turn);
+    // The last draw's phrase as written (placeholders unfilled); empty when it found none.
+    const std::string& LastDrawn() const { return lastDrawn_; }
+    // Takes a phrase drawn in an earlier run out of the free pool (a saved match goes on).
+    void TakeOut(std::string_view category, std::string_view text);
+    // Gives a drawn phrase back to the free pool at its place in file order (a move undone),
+    // unless a refill has already put it back or the current language does not hold it.
+    void PutBack(std::string_view category, std::string_view text);
 
   protected:
     // Registers, or destroys a later instance's own element.
@@ -99,6 +106,7 @@ class TextManager final : public Component {
     std::string language;
     std::set<std::string> languageCategories;
     std::unordered_map<std::string, std::vector<std::string>> ownCards;
+    std::string lastDrawn_;
 };
 
 } // namespace partida

@@ -14,6 +14,7 @@
 #include "game/menus/LanguageButton.h"
 #include "game/menus/LevelSelectorController.h"
 #include "game/menus/PlayerMenu.h"
+#include "game/menus/ResumeOffer.h"
 #include "game/model/Player.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/NavigationController.h"
@@ -48,6 +49,8 @@ void MainMenuController::Describe(TypeBuilder<MainMenuController>& type) {
         .Field("addText", &MainMenuController::addText_)
         .Field("texts", &MainMenuController::texts_)
         .Field("addButtonAC", &MainMenuController::addButtonAC_)
+        .Field("resumeOffer", &MainMenuController::resumeOffer_)
+        .Field("randomOrder", &MainMenuController::randomOrder_)
         .Operation("ShowContainer", &MainMenuController::ShowContainer)
         .Operation("HideContainer", &MainMenuController::HideContainer)
         .Operation("NextContainer", &MainMenuController::NextContainer)
@@ -63,12 +66,15 @@ void MainMenuController::OnFirstFrame() {
     if (Element* panel = languageContainer_.Get()) panel->SetActive(false);
     if (Image* blur = blurLanguagePanel_.Get()) blur->GetElement().SetActive(false);
     InstantiatePlayers();
+    if (ResumeOffer* offer = resumeOffer_.Get()) offer->Offer();
 }
 
 void MainMenuController::OnFrame(float /*deltaSeconds*/) {
     // The hint asks for players only while there are too few to start.
     if (LocalizedText* hint = playerPlaceholder_.Get())
         hint->GetElement().SetActive(Player::GetPlayers().size() < kMinPlayers);
+    if (Element* order = randomOrder_.Get())
+        order->SetActive(Player::GetPlayers().size() >= kMinPlayers);
 }
 
 void MainMenuController::ShowContainer() {

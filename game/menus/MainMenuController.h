@@ -16,6 +16,7 @@ class Image;
 class LocalizedText;
 class Player;
 class PlayerMenu;
+class ResumeOffer;
 template <typename T> class TypeBuilder;
 
 // The main menu: one row per roster entry, the player editor, the language panel and the
@@ -64,6 +65,9 @@ class MainMenuController final : public Component, public IGeneralContainer, pub
     // The screen's other fixed labels (the language names of the panel).
     std::vector<Ref<LocalizedText>> texts_;
     Ref<AnimationPlayer> addButtonAC_;
+    // Offers the saved match at the first showing; the order switch shows with two players.
+    Ref<ResumeOffer> resumeOffer_;
+    Ref<Element> randomOrder_;
 };
 
 } // namespace partida

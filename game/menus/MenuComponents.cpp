@@ -7,6 +7,7 @@
 #include "game/menus/LanguageButton.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PlayerMenu.h"
+#include "game/menus/ResumeOffer.h"
 
 namespace partida {
 
@@ -17,6 +18,7 @@ void MenuComponents::Register(ComponentRegistry& registry) {
     registry.Add<MainMenuController>("MainMenuController");
     registry.Add<PlayerMenu>("PlayerMenu");
     registry.Add<AvatarSelectorPopup>("AvatarSelectorPopup");
+    registry.Add<ResumeOffer>("ResumeOffer");
 }
 
 } // namespace partida

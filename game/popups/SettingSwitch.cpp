@@ -3,6 +3,7 @@
 #include "engine/scene/Element.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
+#include "game/board/MatchOrder.h"
 #include "game/ui/Feedback.h"
 #include "game/ui/LocalizedText.h"
 
@@ -10,7 +11,9 @@ namespace partida {
 
 void SettingSwitch::Describe(TypeBuilder<SettingSwitch>& type) {
     type.Enum("setting", &SettingSwitch::setting_,
-              {{"sound", Setting::Sound}, {"vibration", Setting::Vibration}})
+              {{"sound", Setting::Sound},
+               {"vibration", Setting::Vibration},
+               {"randomOrder", Setting::RandomOrder}})
         .Field("track", &SettingSwitch::track_)
         .Field("knob", &SettingSwitch::knob_)
         .Field("label", &SettingSwitch::label_)
@@ -26,16 +29,30 @@ void SettingSwitch::OnEnable() {
 }
 
 bool SettingSwitch::On() const {
-    return setting_ == Setting::Sound ? Feedback::SoundOn() : Feedback::VibrationOn();
+    switch (setting_) {
+    case Setting::Sound:
+        return Feedback::SoundOn();
+    case Setting::Vibration:
+        return Feedback::VibrationOn();
+    case Setting::RandomOrder:
+        return MatchOrder::RandomOn();
+    }
+    return false;
 }
 
 void SettingSwitch::Toggle_Click() {
-    if (setting_ == Setting::Sound) {
+    switch (setting_) {
+    case Setting::Sound:
         Feedback::SetSound(!On());
-    } else {
+        break;
+    case Setting::Vibration:
         Feedback::SetVibration(!On());
         // Switched on: a buzz says it works.
         Feedback::Vibrate();
+        break;
+    case Setting::RandomOrder:
+        MatchOrder::SetRandom(!On());
+        break;
     }
     Refresh();
 }

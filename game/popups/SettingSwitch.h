@@ -10,11 +10,12 @@ class Image;
 class LocalizedText;
 template <typename T> class TypeBuilder;
 
-// An on/off switch of the settings popup for one of the players' feedback switches: shows the
-// stored state (the knob at the right and the track lit when on) and flips it when clicked.
+// An on/off switch for one of the players' stored choices (sound and vibration in the settings
+// popup, random order on the main menu): shows the stored state (the knob at the right and the
+// track lit when on) and flips it when clicked.
 class SettingSwitch final : public Component {
   public:
-    enum class Setting { Sound, Vibration };
+    enum class Setting { Sound, Vibration, RandomOrder };
 
     bool On() const;
     void Toggle_Click();

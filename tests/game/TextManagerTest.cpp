@@ -68,6 +68,44 @@ TEST_F(TextManagerTest, ModeDrawsSkipCouplePhrasesAndReportTheirRefills) {
     EXPECT_EQ(events.Names(), Texts{"ModeReset_truth"});
 }
 
+// A saved match takes its phrases out again; an undone move gives its phrase back so exactly
+// that the pool draws as if it had never been drawn (same order, no second copy).
+TEST_F(TextManagerTest, PhrasesTakenOutAndGivenBackLeaveThePoolAsBefore) {
+    Roster({"Ana", "Luis"});
+    Random& random = world.platform.Rng();
+    // Drawn phrases are kept across loads: start each part from full pools.
+    auto freshPools = [&] {
+        world.platform.Prefs().DeleteAll();
+        phrases.LoadPhrases("en_US");
+    };
+    auto draws = [&] {
+        random.Seed(5);
+        Texts texts;
+        // Deck draws see two of the three truths, so their order in the pool shows.
+        for (int i = 0; i < 3; ++i)
+            texts.push_back(phrases.GetPhraseFromCategoryMode("truth", "Ana"));
+        return texts;
+    };
+    freshPools();
+    const Texts fresh = draws();
+    freshPools();
+    EXPECT_EQ(phrases.GetPhraseFromCategoryBoard("truth", "hot", 0), "A hot truth");
+    EXPECT_EQ(phrases.LastDrawn(), "A hot truth");
+    phrases.PutBack("truth", phrases.LastDrawn());
+    EXPECT_EQ(draws(), fresh) << "given back at its place";
+    freshPools();
+    phrases.PutBack("truth", "A classic truth");
+    phrases.PutBack("truth", "Not in the file");
+    EXPECT_EQ(draws(), fresh) << "a phrase still in the pool is not added twice";
+
+    freshPools();
+    phrases.TakeOut("truth", "A classic truth");
+    phrases.TakeOut("nothing", "A classic truth");
+    EXPECT_EQ(phrases.GetPhraseFromCategoryBoard("truth", "classic", 0), "Truth for two");
+    EXPECT_EQ(phrases.GetPhraseFromCategoryBoard("dare", "nowhere", 0), "");
+    EXPECT_EQ(phrases.LastDrawn(), "") << "a draw that finds nothing";
+}
+
 // The property behind every draw: between two refills a category never gives the same phrase
 // twice, and a refill comes only when every fitting phrase has been given.
 TEST_F(TextManagerTest, NoPhraseRepeatsBeforeItsPoolIsRefilled) {

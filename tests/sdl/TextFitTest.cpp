@@ -178,6 +178,17 @@ const std::vector<Source>& CodeFilled() {
                  out.push_back(c.Text(key));
              return out;
          }},
+        {"ResumePopup/Panel/Banner/Title",
+         [](const Content& c, const std::string&) { return c.LevelTexts("titleKey", "BOARD"); }},
+        {"ResumePopup/Panel/Summary",
+         [](const Content& c, const std::string&) {
+             std::vector<std::string> out;
+             for (const std::string& title : c.LevelTexts("titleKey", "BOARD"))
+                 out.push_back(c.Text("resume_intro") + " " + title + " " + c.Text("resume_with") +
+                               " " + kLongName + ", " + kLongName + " " + c.Text("resume_and") +
+                               " 18 " + c.Text("resume_more"));
+             return out;
+         }},
         {"Safe/Bottom/Turn",
          [](const Content& c, const std::string&) {
              return std::vector<std::string>{Filled(c.Text("turn_of"))};
@@ -195,7 +206,7 @@ const std::vector<std::string>& NotContent() {
     static const std::vector<std::string> ends{
         "PlayerRow/Name", "TurnEntry/Name", "TurnTemplate/Name", "Row/Position",
         "Row/Name",       "Row/Cell",       "Podium/Name",       "NameBox/Field/Text",
-        "NameBox/Field/Counter", "CardTemplate/Text", "FieldBox/Field/Text"};
+        "NameBox/Field/Counter", "CardTemplate/Text", "FieldBox/Field/Text", "ResumePopup/Face/Name"};
     return ends;
 }
 

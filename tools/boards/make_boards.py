@@ -15,7 +15,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "resources" / "Layout" / "Boards"
 
-TRACK_W, TRACK_H = 980.0, 1280.0
+# The track leaves a strip above the bottom bar free for the undo control.
+TRACK_W, TRACK_H = 980.0, 1170.0
 
 # id: (cells, rows, cell size, {category: weight}, graded hot)
 BOARDS = {
@@ -356,6 +357,29 @@ def card_popup():
     }
 
 
+def undo_layer():
+    """The undo control, above the card popup so that it also takes back a move whose card is up;
+    beside the card's hint and over the strip the track leaves free."""
+    return {
+        "name": "UndoLayer", "rect": {"anchors": "stretch"},
+        "components": [{"type": "SafeArea", "canvas": "~"}],
+        "children": [{
+            "name": "Undo", "active": False,
+            "rect": rect(anchors=[1, 0, 1, 0], pos=[-100, 395], size=[124, 124]),
+            "components": [image(color="#2B1B5A", radius=62, raycast=True),
+                           {"type": "Button", "onClick": [call("Undo_Click")]},
+                           {"type": "AnimationPlayer", "states": ["PodiumPop"],
+                            "defaultState": "PodiumPop"}],
+            "children": [
+                {"name": "Ring", "rect": {"size": [124, 124]},
+                 "components": [image("UI/chip", aspect=True)]},
+                {"name": "Icon", "rect": {"size": [68, 68]},
+                 "components": [image("UI/undo", aspect=True)]},
+            ],
+        }],
+    }
+
+
 def instructions():
     return {
         "name": "Instructions", "active": False, "rect": {"anchors": "stretch"},
@@ -481,6 +505,7 @@ def board(board_id, count, rows, cell, weights):
                 "diceImage": "Safe/Bottom/Die",
                 "turnText": "Safe/Bottom/Turn",
                 "leavePopup": "LeavePopup",
+                "undoButton": "UndoLayer/Undo",
             }],
             "children": [
                 {"name": "Background", "rect": {"anchors": "stretch"},
@@ -494,6 +519,7 @@ def board(board_id, count, rows, cell, weights):
                      bottom_bar(board_id),
                  ]},
                 card_popup(),
+                undo_layer(),
                 instructions(),
                 leave_popup(),
                 {"name": "Templates", "active": False, "rect": {"anchors": "stretch"},

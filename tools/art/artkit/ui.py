@@ -112,11 +112,24 @@ def music_note():
     ]
 
 
+def undo():
+    return [path("M34,50 L84,50 A26,26 0 0 1 84,102 L50,102", fill="none", **stroke(W, 14)),
+            path("M58,26 L34,50 L58,74", fill="none", **stroke(W, 14))]
+
+
+def shuffle():
+    return [
+        path("M18,40 L40,40 C62,40 66,88 88,88 L104,88 M18,88 L40,88 C62,88 66,40 88,40 L104,40",
+             fill="none", **stroke(W, 11)),
+        path("M90,24 L106,40 L90,56 M90,72 L106,88 L90,104", fill="none", **stroke(W, 11)),
+    ]
+
+
 ICONS = {
     "back": back, "settings": settings, "plus": plus, "trash": trash, "close": close,
     "arrow_left": arrow_left, "arrow_right": arrow_right, "check": check, "info": info,
     "star": star, "crown": crown, "share": share, "mail": mail, "globe": globe,
-    "camera": camera, "music_note": music_note,
+    "camera": camera, "music_note": music_note, "undo": undo, "shuffle": shuffle,
 }
 
 
