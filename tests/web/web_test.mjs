@@ -323,12 +323,16 @@ async function main() {
       await addPlayer(live, 'Zoë', 'web-editor-typed-en_US.png');
       await addPlayer(live, 'Émile', null, 'Ém');
       writeFileSync(join(options.snapshots, 'web-main-players-en_US.png'), await live.screenshot());
+      // Both confirmations have run their frames before the page goes.
+      await waitStill(live);
       await live.reload();
       await waitShown(live, 'Scene/MainMenu');
-      const rows = [
-        await find(live, 'Scene/MainMenu/Safe/List/Content/PlayerRow[0]/Name'),
-        await find(live, 'Scene/MainMenu/Safe/List/Content/PlayerRow[1]/Name'),
-      ];
+      // The roster's rows are built as the menu first shows: give them their frames.
+      const rows = [];
+      for (const index of [0, 1]) {
+        const path = `Scene/MainMenu/Safe/List/Content/PlayerRow[${index}]/Name`;
+        rows.push(await waitShown(live, path).catch(() => null));
+      }
       expect(rows.every(Boolean), 'the roster is gone after the reload');
       expect(rows[0].text === 'Zoë' && rows[1].text === 'Émile',
              `the roster reads ${rows.map((row) => row.text).join(', ')}`);
