@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,14 @@ struct Rotation {
 
 SDL_FPoint Pivot(const DrawCommand& command, const Rect& pixels) {
     return {pixels.x + command.pivotX * pixels.width, pixels.y + command.pivotY * pixels.height};
+}
+
+// The centres of a rounded rectangle's corner arcs, clockwise from the top left.
+std::array<SDL_FPoint, 4> CornerCentres(const Rect& pixels, float radius) {
+    const float right = pixels.x + pixels.width - radius;
+    const float bottom = pixels.y + pixels.height - radius;
+    return {SDL_FPoint{pixels.x + radius, pixels.y + radius}, SDL_FPoint{right, pixels.y + radius},
+            SDL_FPoint{right, bottom}, SDL_FPoint{pixels.x + radius, bottom}};
 }
 
 } // namespace
@@ -236,20 +245,57 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     };
     // A solid core inset by a pixel and a rim fading out to the edge: smooth edges that never
     // spill past the rectangle onto a neighbour's pixels.
-    const int centre = static_cast<int>(vertices_.size());
-    vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
+    const int centres = static_cast<int>(vertices_.size());
+    const bool cornerFans = radius >= 1.0f;
+    if (cornerFans) {
+        for (const auto& centre : CornerCentres(pixels, radius)) {
+            vertex(centre.x, centre.y, colour.a);
+        }
+    } else {
+        vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
+    }
+    const int ring = static_cast<int>(vertices_.size());
     for (const auto& point : outline_) {
         vertex(point.x - point.normalX, point.y - point.normalY, colour.a);
         vertex(point.x, point.y, 0);
     }
     const int count = static_cast<int>(outline_.size());
     for (int i = 0; i < count; ++i) {
-        const int inner = centre + 1 + 2 * i;
-        const int nextInner = centre + 1 + 2 * ((i + 1) % count);
-        indices_.insert(indices_.end(), {centre, inner, nextInner, inner, inner + 1, nextInner + 1,
-                                         inner, nextInner + 1, nextInner});
+        const int inner = ring + 2 * i;
+        const int nextInner = ring + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(),
+                        {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+    }
+    if (cornerFans) {
+        AddCornerCore(centres, ring, count / 4);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            indices_.insert(indices_.end(), {centres, ring + 2 * i, ring + 2 * ((i + 1) % count)});
+        }
     }
     if (fill < 1.0f) PopClip();
+}
+
+// The core as a fan about each corner's centre, a band between neighbouring corners and the
+// rectangle between the four centres: large upright pieces that a rasteriser fills in whole
+// blocks, where one fan about the middle would cut the core into long slivers. Every piece
+// shares its corners with its neighbours, so no pixel is covered twice.
+void DrawListRenderer::AddCornerCore(int centres, int ring, int perCorner) {
+    const auto inner = [&](int corner, int step) {
+        return ring + 2 * ((corner % 4) * perCorner + step);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = centres + corner;
+        const int next = centres + (corner + 1) % 4;
+        for (int step = 0; step + 1 < perCorner; ++step) {
+            indices_.insert(indices_.end(), {centre, inner(corner, step), inner(corner, step + 1)});
+        }
+        const int last = inner(corner, perCorner - 1);
+        const int first = inner(corner + 1, 0);
+        indices_.insert(indices_.end(), {centre, last, first, centre, first, next});
+    }
+    indices_.insert(indices_.end(),
+                    {centres, centres + 1, centres + 2, centres, centres + 2, centres + 3});
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& command) {

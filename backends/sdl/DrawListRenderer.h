@@ -70,6 +70,7 @@ class DrawListRenderer {
     void PopClip();
     void ApplyClip(const ClipRect& clip);
     void BuildOutline(const Rect& pixels, float radius);
+    void AddCornerCore(int centres, int ring, int perCorner);
     bool ClippedAway() const;
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& destination,
               float rotation, const SDL_FPoint& pivot);
