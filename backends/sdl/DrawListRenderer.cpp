@@ -50,14 +50,12 @@ std::array<SDL_FPoint, 4> CornerCentres(const Rect& pixels, float radius) {
 
 namespace {
 
-TextureAtlas::Options TextPages() {
-    return TextureAtlas::Options{};
-}
-
-TextureAtlas::Options PicturePages() {
+// Filtered, so that a picture drawn at another size than its raster stays smooth; text is drawn
+// at whole pixels one to one, where filtering reads exactly its own pixels. One filter for all
+// keeps pictures and text in the same pages and a rasteriser to one kind of texture shader.
+TextureAtlas::Options AtlasPages() {
     TextureAtlas::Options options;
     options.linear = true;
-    options.maxPieceHeight = 512;
     return options;
 }
 
@@ -77,9 +75,8 @@ float FarEdge(float start, float size) {
 } // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, FontCache& fonts)
-    : renderer_(renderer), textAtlas_(renderer, TextPages()),
-      pictureAtlas_(renderer, PicturePages()), pictures_(renderer, pictureAtlas_),
-      texts_(renderer, fonts, textAtlas_), batches_() {}
+    : renderer_(renderer), atlas_(renderer, AtlasPages()), pictures_(renderer, atlas_),
+      texts_(renderer, fonts, atlas_) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -120,8 +117,7 @@ void DrawListRenderer::Draw(const DrawList& list, const CanvasViewport& viewport
     Flush();
     pictures_.EndFrame();
     texts_.EndFrame();
-    textAtlas_.EndFrame();
-    pictureAtlas_.EndFrame();
+    atlas_.EndFrame();
 }
 
 Rect DrawListRenderer::FitPicture(const DrawCommand& command, const Rect& pixels) const {

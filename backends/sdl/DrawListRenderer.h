@@ -48,8 +48,7 @@ class DrawListRenderer {
 
     const PictureCache& Pictures() const { return pictures_; }
     const TextCache& Texts() const { return texts_; }
-    const TextureAtlas& TextAtlas() const { return textAtlas_; }
-    const TextureAtlas& PictureAtlas() const { return pictureAtlas_; }
+    const TextureAtlas& Atlas() const { return atlas_; }
     const Counts& LastFrame() const { return counts_; }
 
   private:
@@ -87,9 +86,8 @@ class DrawListRenderer {
     Rect FitPicture(const DrawCommand& command, const Rect& pixels) const;
 
     SDL_Renderer& renderer_;
-    // Before the caches, whose slots point into them.
-    TextureAtlas textAtlas_;
-    TextureAtlas pictureAtlas_;
+    // Before the caches, whose slots point into it.
+    TextureAtlas atlas_;
     PictureCache pictures_;
     TextCache texts_;
     GeometryBatches batches_;

@@ -110,6 +110,7 @@ TextCache::Entry TextCache::Build(const DrawCommand& command, float scale, int b
             texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
             if (!texture) continue;
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
         entry.pieces.push_back(Piece{std::move(slot), std::move(texture), piece.x,
                                      piece.y - static_cast<float>(piece.raise), surface->w,

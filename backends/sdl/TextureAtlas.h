@@ -63,10 +63,11 @@ class AtlasSlot {
 class TextureAtlas {
   public:
     struct Options {
-        int pageSize = 1024;
-        int maxPages = 4;
+        // A page costs its whole size in memory as soon as it exists.
+        int pageSize = 512;
+        int maxPages = 16;
         // Larger pieces get textures of their own.
-        int maxPieceWidth = 512;
+        int maxPieceWidth = 256;
         int maxPieceHeight = 256;
         // Filtered when drawn at another size (pictures), else the nearest pixel (text).
         bool linear = false;

@@ -164,7 +164,7 @@ TEST_F(OffscreenRendererTest, AnUnreadablePictureLogsOnceAndDrawsNothing) {
     EXPECT_TRUE(texts[0].starts_with("Picture could not be drawn: sdl/broken")) << texts[0];
 }
 
-TEST_F(OffscreenRendererTest, RowsOfPlatePictureAndCaptionGoToSdlAsOneBatchPerTexture) {
+TEST_F(OffscreenRendererTest, RowsOfPlatePictureAndCaptionGoToSdlInTwoBatches) {
     std::vector<std::vector<TextRun>> captions;
     for (int row = 0; row < 8; ++row)
         captions.push_back({TextRun{"Row " + std::to_string(row)}});
@@ -178,8 +178,8 @@ TEST_F(OffscreenRendererTest, RowsOfPlatePictureAndCaptionGoToSdlAsOneBatchPerTe
         list.Add(TestLayout::Text({220, top, 800, 140}, captions[row], 56, HorizontalAlign::Left));
     }
     renderer_->Render(list);
-    EXPECT_EQ(renderer_->Drawer().LastFrame().submitted, 3u)
-        << "plates, pictures and captions, each batch drawn in one call";
+    EXPECT_EQ(renderer_->Drawer().LastFrame().submitted, 2u)
+        << "the plates, then the pictures and captions from one atlas page";
     EXPECT_TRUE(Near(renderer_->Pixel(600, 40 + 150 * 7 + 5), TestLayout::kRow))
         << "the last plate, around its caption";
     EXPECT_FALSE(Near(renderer_->Pixel(120, 40 + 150 * 7 + 70), TestLayout::kRow))
