@@ -132,6 +132,8 @@ AtlasSlot TextureAtlas::Add(SDL_Surface& surface) {
     if (page < 0) return {};
     Upload(pages_[page], surface, at);
     pages_[page].liveArea += static_cast<std::int64_t>(at.width) * at.height;
+    // About to be drawn from: the rest of a label's pieces must not take this page back.
+    pages_[page].lastUsed = frame_;
     return AtlasSlot(*this, page, pages_[page].generation,
                      AtlasRect{at.x + kBorder, at.y + kBorder, surface.w, surface.h});
 }

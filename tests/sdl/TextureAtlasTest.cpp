@@ -95,12 +95,11 @@ TEST_F(TextureAtlasTest, LargePiecesAndAFullAtlasLeaveTheCallerItsOwnTexture) {
     EXPECT_FALSE(atlas.Add(*Piece(20, 4, 0xFFFFFFFF, 0xFFFFFFFF))) << "wider than half a page";
     std::vector<AtlasSlot> slots;
     // Four 14-pixel squares and their borders fill a 32-pixel page.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         slots.push_back(atlas.Add(*Piece(14, 14, 0xFFFFFFFF, 0xFFFFFFFF)));
-        atlas.Use(slots.back());
-    }
     EXPECT_TRUE(slots[3]);
-    EXPECT_FALSE(slots[4]) << "the only page is full and drawn from this frame";
+    EXPECT_FALSE(slots[4]) << "the only page is full and filled this frame, so about to be drawn";
+    EXPECT_TRUE(atlas.Valid(slots[0]));
 }
 
 TEST_F(TextureAtlasTest, AFreedPageStartsOverAndAFullAtlasTakesBackAPageNotDrawnThisFrame) {
