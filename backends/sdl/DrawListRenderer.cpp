@@ -46,10 +46,6 @@ std::array<SDL_FPoint, 4> CornerCentres(const Rect& pixels, float radius) {
             SDL_FPoint{right, bottom}, SDL_FPoint{pixels.x + radius, bottom}};
 }
 
-} // namespace
-
-namespace {
-
 // Filtered, so that a picture drawn at another size than its raster stays smooth; text is drawn
 // at whole pixels one to one, where filtering reads exactly its own pixels. One filter for all
 // keeps pictures and text in the same pages and a rasteriser to one kind of texture shader.
