@@ -49,8 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://partida.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-comfortaa, fonts-open-sans, fonts-dejavu-core, fonts-droid-fallback")
-# libcurl is loaded at run time, only for a remote configuration address.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4, fonts-noto-color-emoji, fonts-symbola")
+# libcurl is loaded at run time, only for a remote configuration address; SDL_mixer by the first
+# sound (without it the game runs silently).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "libcurl4, libsdl2-mixer-2.0-0, fonts-noto-color-emoji, fonts-symbola")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY partida)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace partida {
@@ -31,10 +33,46 @@ SDL_FPoint Pivot(const DrawCommand& command, const Rect& pixels) {
     return {pixels.x + command.pivotX * pixels.width, pixels.y + command.pivotY * pixels.height};
 }
 
+bool Apart(const SDL_FPoint& a, const SDL_FPoint& b) {
+    constexpr float kTouching = 1e-3f;
+    return std::abs(a.x - b.x) > kTouching || std::abs(a.y - b.y) > kTouching;
+}
+
+// The centres of a rounded rectangle's corner arcs, clockwise from the top left.
+std::array<SDL_FPoint, 4> CornerCentres(const Rect& pixels, float radius) {
+    const float right = pixels.x + pixels.width - radius;
+    const float bottom = pixels.y + pixels.height - radius;
+    return {SDL_FPoint{pixels.x + radius, pixels.y + radius}, SDL_FPoint{right, pixels.y + radius},
+            SDL_FPoint{right, bottom}, SDL_FPoint{pixels.x + radius, bottom}};
+}
+
+// Filtered, so that a picture drawn at another size than its raster stays smooth; text is drawn
+// at whole pixels one to one, where filtering reads exactly its own pixels. One filter for all
+// keeps pictures and text in the same pages and a rasteriser to one kind of texture shader.
+TextureAtlas::Options AtlasPages() {
+    TextureAtlas::Options options;
+    options.linear = true;
+    return options;
+}
+
+SDL_Color Colour(const Color& colour, float alpha) {
+    return SDL_Color{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(alpha)};
+}
+
+// The far edge of a span, never nearer than its size: SDL's software renderer turns an upright
+// quad back into a copy of `far - start` whole pixels, which must be the copy's own width.
+float FarEdge(float start, float size) {
+    float end = start + size;
+    while (end - start < size)
+        end = std::nextafter(end, std::numeric_limits<float>::infinity());
+    return end;
+}
+
 } // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, FontCache& fonts)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), atlas_(renderer, AtlasPages()), pictures_(renderer, atlas_),
+      texts_(renderer, fonts, atlas_) {}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -75,6 +113,7 @@ void DrawListRenderer::Draw(const DrawList& list, const CanvasViewport& viewport
     Flush();
     pictures_.EndFrame();
     texts_.EndFrame();
+    atlas_.EndFrame();
 }
 
 Rect DrawListRenderer::FitPicture(const DrawCommand& command, const Rect& pixels) const {
@@ -125,25 +164,45 @@ void DrawListRenderer::Fill(const SDL_FRect* rect) {
     ++counts_.submitted;
 }
 
-void DrawListRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source,
-                            const SDL_FRect& destination, float rotation, const SDL_FPoint& pivot) {
-    Flush();
-    ++counts_.submitted;
+void DrawListRenderer::AddQuad(SDL_Texture* texture, const SDL_FRect& destination,
+                               const SDL_FRect& coordinates, const SDL_Color& colour) {
+    const float right = FarEdge(destination.x, destination.w);
+    const float bottom = FarEdge(destination.y, destination.h);
+    const float u1 = coordinates.x + coordinates.w;
+    const float v1 = coordinates.y + coordinates.h;
+    SDL_Vertex quad[] = {{{destination.x, destination.y}, colour, {coordinates.x, coordinates.y}},
+                         {{right, destination.y}, colour, {u1, coordinates.y}},
+                         {{right, bottom}, colour, {u1, v1}},
+                         {{destination.x, bottom}, colour, {coordinates.x, v1}}};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    batches_.Add(texture, quad, kQuad);
+}
+
+// An upright piece joins the batches; a turned one is copied on its own, as SDL turns it.
+void DrawListRenderer::Draw(const TextureRegion& region, const SDL_Rect& source,
+                            const SDL_FRect& destination, const SDL_Color& colour, float rotation,
+                            const SDL_FPoint& pivot) {
     if (rotation == 0.0f) {
-        SDL_RenderCopyF(&renderer_, texture, source, &destination);
+        const float width = static_cast<float>(region.textureWidth);
+        const float height = static_cast<float>(region.textureHeight);
+        AddQuad(
+            region.texture, destination,
+            SDL_FRect{static_cast<float>(source.x) / width, static_cast<float>(source.y) / height,
+                      static_cast<float>(source.w) / width, static_cast<float>(source.h) / height},
+            colour);
         return;
     }
+    Flush();
+    ++counts_.submitted;
+    SDL_SetTextureColorMod(region.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(region.texture, colour.a);
     const SDL_FPoint centre{pivot.x - destination.x, pivot.y - destination.y};
-    SDL_RenderCopyExF(&renderer_, texture, source, &destination, rotation, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(&renderer_, region.texture, &source, &destination, rotation, &centre,
+                      SDL_FLIP_NONE);
 }
 
 void DrawListRenderer::Flush() {
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    ++counts_.submitted;
-    vertices_.clear();
-    indices_.clear();
+    counts_.submitted += batches_.Flush(renderer_);
 }
 
 void DrawListRenderer::DrawImage(const DrawCommand& command) {
@@ -159,18 +218,15 @@ void DrawListRenderer::DrawImage(const DrawCommand& command) {
         return;
     }
     Rect target = FitPicture(command, pixels);
-    SDL_Texture* texture = pictures_.Get(*command.picture, target.width, target.height);
-    if (!texture) return;
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))),
-                          textureHeight};
+    const TextureRegion region = pictures_.Get(*command.picture, target.width, target.height);
+    if (!region.texture) return;
+    const AtlasRect& piece = region.rect;
+    const SDL_Rect source{piece.x, piece.y,
+                          std::max(1, static_cast<int>(std::lround(piece.width * fill))),
+                          piece.height};
     const SDL_FRect destination{target.x, target.y, target.width * fill, target.height};
-    SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g),
-                           Channel(command.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(command.color.a * command.opacity));
-    Copy(texture, &source, destination, command.rotation, Pivot(command, pixels));
+    Draw(region, source, destination, Colour(command.color, command.color.a * command.opacity),
+         command.rotation, Pivot(command, pixels));
 }
 
 void DrawListRenderer::BuildOutline(const Rect& pixels, float radius) {
@@ -211,20 +267,13 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     const float fill = std::clamp(command.fillAmount, 0.0f, 1.0f);
     const float radius = std::min(
         {command.cornerRadius * viewport_.Scale(), pixels.width / 2.0f, pixels.height / 2.0f});
-    const int first = static_cast<int>(vertices_.size());
-    auto corner = [&](float x, float y) {
-        vertices_.push_back(SDL_Vertex{{x, y}, colour, {0, 0}});
-    };
     if (radius <= 0.5f && command.rotation == 0.0f) {
-        const float right = pixels.x + pixels.width * fill;
-        const float bottom = pixels.y + pixels.height;
-        corner(pixels.x, pixels.y);
-        corner(right, pixels.y);
-        corner(right, bottom);
-        corner(pixels.x, bottom);
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        AddQuad(nullptr, SDL_FRect{pixels.x, pixels.y, pixels.width * fill, pixels.height},
+                SDL_FRect{}, colour);
         return;
     }
+    vertices_.clear();
+    indices_.clear();
     if (fill < 1.0f) PushClip(Rect{pixels.x, pixels.y, pixels.width * fill, pixels.height});
     BuildOutline(pixels, std::max(radius, 0.0f));
     const SDL_FPoint pivot = Pivot(command, pixels);
@@ -236,20 +285,65 @@ void DrawListRenderer::DrawRectangle(const DrawCommand& command, const Rect& pix
     };
     // A solid core inset by a pixel and a rim fading out to the edge: smooth edges that never
     // spill past the rectangle onto a neighbour's pixels.
-    const int centre = static_cast<int>(vertices_.size());
-    vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
+    const int centres = 0;
+    const bool cornerFans = radius >= 1.0f;
+    if (cornerFans) {
+        for (const auto& centre : CornerCentres(pixels, radius)) {
+            vertex(centre.x, centre.y, colour.a);
+        }
+    } else {
+        vertex(pixels.x + pixels.width / 2.0f, pixels.y + pixels.height / 2.0f, colour.a);
+    }
+    const int ring = static_cast<int>(vertices_.size());
     for (const auto& point : outline_) {
         vertex(point.x - point.normalX, point.y - point.normalY, colour.a);
         vertex(point.x, point.y, 0);
     }
     const int count = static_cast<int>(outline_.size());
     for (int i = 0; i < count; ++i) {
-        const int inner = centre + 1 + 2 * i;
-        const int nextInner = centre + 1 + 2 * ((i + 1) % count);
-        indices_.insert(indices_.end(), {centre, inner, nextInner, inner, inner + 1, nextInner + 1,
-                                         inner, nextInner + 1, nextInner});
+        const int inner = ring + 2 * i;
+        const int nextInner = ring + 2 * ((i + 1) % count);
+        indices_.insert(indices_.end(),
+                        {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
     }
+    if (cornerFans) {
+        AddCornerCore(centres, ring, count / 4);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            indices_.insert(indices_.end(), {centres, ring + 2 * i, ring + 2 * ((i + 1) % count)});
+        }
+    }
+    batches_.Add(nullptr, vertices_, indices_);
     if (fill < 1.0f) PopClip();
+}
+
+// The core as a fan about each corner's centre, a band between neighbouring corners and the
+// rectangle between the four centres: large upright pieces that a rasteriser fills in whole
+// blocks, where one fan about the middle would cut the core into long slivers. Every piece
+// shares its corners with its neighbours, so no pixel is covered twice.
+void DrawListRenderer::AddCornerCore(int centres, int ring, int perCorner) {
+    const auto inner = [&](int corner, int step) {
+        return ring + 2 * ((corner % 4) * perCorner + step);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = centres + corner;
+        const int next = centres + (corner + 1) % 4;
+        for (int step = 0; step + 1 < perCorner; ++step) {
+            indices_.insert(indices_.end(), {centre, inner(corner, step), inner(corner, step + 1)});
+        }
+        // A pill or a circle has no band between corners that meet, nor a middle: SDL's
+        // software renderer would fill such an empty rectangle a pixel wide.
+        if (Apart(vertices_[centre].position, vertices_[next].position)) {
+            const int last = inner(corner, perCorner - 1);
+            const int first = inner(corner + 1, 0);
+            indices_.insert(indices_.end(), {centre, last, first, centre, first, next});
+        }
+    }
+    if (Apart(vertices_[centres].position, vertices_[centres + 1].position) &&
+        Apart(vertices_[centres + 1].position, vertices_[centres + 2].position)) {
+        indices_.insert(indices_.end(),
+                        {centres, centres + 1, centres + 2, centres, centres + 2, centres + 3});
+    }
 }
 
 void DrawListRenderer::DrawText(const DrawCommand& command) {
@@ -274,28 +368,26 @@ void DrawListRenderer::DrawText(const DrawCommand& command) {
     const auto& runs = *command.runs;
     for (const auto& piece : entry.pieces) {
         const Color& run = runs[std::min<std::size_t>(piece.run, runs.size() - 1)].color;
-        SDL_Texture* texture = piece.texture.get();
-        if (piece.colour) {
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-        } else {
-            SDL_SetTextureColorMod(texture, Channel(run.r * command.color.r),
-                                   Channel(run.g * command.color.g),
-                                   Channel(run.b * command.color.b));
-        }
-        SDL_SetTextureAlphaMod(texture, Channel(run.a * opacity));
+        const TextureRegion region = texts_.Region(piece);
+        if (!region.texture) continue;
+        const SDL_Color colour =
+            piece.colour
+                ? SDL_Color{255, 255, 255, Channel(run.a * opacity)}
+                : SDL_Color{Channel(run.r * command.color.r), Channel(run.g * command.color.g),
+                            Channel(run.b * command.color.b), Channel(run.a * opacity)};
         const SDL_FRect destination{
             originX + place(piece.x, scaleX), originY + place(piece.y, scaleY),
             static_cast<float>(piece.width) * scaleX, static_cast<float>(piece.height) * scaleY};
-        Copy(texture, nullptr, destination, command.rotation, pivot);
+        const AtlasRect& rect = region.rect;
+        Draw(region, SDL_Rect{rect.x, rect.y, rect.width, rect.height}, destination, colour,
+             command.rotation, pivot);
     }
     if (!entry.hasCaret) return;
-    const Color& caretColor = command.caretColor;
-    SDL_SetRenderDrawColor(&renderer_, Channel(caretColor.r), Channel(caretColor.g),
-                           Channel(caretColor.b), Channel(caretColor.a * command.opacity));
     const float width = std::max(2.0f, std::round(4.0f * viewport_.Scale()));
-    const SDL_FRect caret{originX + place(entry.caretX, scaleX) - std::round(width / 2.0f),
-                          originY + place(entry.caretY, scaleY), width, entry.caretHeight * scaleY};
-    Fill(&caret);
+    AddQuad(nullptr,
+            SDL_FRect{originX + place(entry.caretX, scaleX) - std::round(width / 2.0f),
+                      originY + place(entry.caretY, scaleY), width, entry.caretHeight * scaleY},
+            SDL_FRect{}, Colour(command.caretColor, command.caretColor.a * command.opacity));
 }
 
 void DrawListRenderer::PushClip(const Rect& pixels) {

@@ -3,13 +3,16 @@
 #include "backends/sdl/CanvasViewport.h"
 #include "backends/sdl/DrawCull.h"
 #include "backends/sdl/FontCache.h"
+#include "backends/sdl/GeometryBatches.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/TextCache.h"
+#include "backends/sdl/TextureAtlas.h"
 #include "engine/ui/DrawList.h"
 
 #include <cstddef>
 #include <vector>
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Texture;
@@ -22,8 +25,9 @@ namespace partida {
 // Draws the engine's draw list with an SDL renderer: the canvas placed by a viewport, bars
 // around it (black, or the colour of a plain backdrop over the whole canvas), pictures tinted
 // and cut by their fill amount, rounded colour rectangles, text with its caret, and nested
-// clips (each one inside the one before). What lies outside the current clip is not submitted,
-// and runs of plain and rounded rectangles go to SDL as one batch of triangles.
+// clips (each one inside the one before). What lies outside the current clip is not submitted;
+// pictures and text pieces come from atlas pages and everything upright goes to SDL in a few
+// batches of triangles, one per texture and clip.
 class DrawListRenderer {
   public:
     // What the last frame handed to SDL.
@@ -44,6 +48,7 @@ class DrawListRenderer {
 
     const PictureCache& Pictures() const { return pictures_; }
     const TextCache& Texts() const { return texts_; }
+    const TextureAtlas& Atlas() const { return atlas_; }
     const Counts& LastFrame() const { return counts_; }
 
   private:
@@ -70,22 +75,28 @@ class DrawListRenderer {
     void PopClip();
     void ApplyClip(const ClipRect& clip);
     void BuildOutline(const Rect& pixels, float radius);
+    void AddCornerCore(int centres, int ring, int perCorner);
     bool ClippedAway() const;
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& destination,
-              float rotation, const SDL_FPoint& pivot);
+    void Draw(const TextureRegion& region, const SDL_Rect& source, const SDL_FRect& destination,
+              const SDL_Color& colour, float rotation, const SDL_FPoint& pivot);
     void Fill(const SDL_FRect* rect);
+    void AddQuad(SDL_Texture* texture, const SDL_FRect& destination, const SDL_FRect& coordinates,
+                 const SDL_Color& colour);
     void Flush();
     Rect FitPicture(const DrawCommand& command, const Rect& pixels) const;
 
     SDL_Renderer& renderer_;
+    // Before the caches, whose slots point into it.
+    TextureAtlas atlas_;
     PictureCache pictures_;
     TextCache texts_;
+    GeometryBatches batches_;
     CanvasViewport viewport_;
     DrawCull cull_;
     Counts counts_;
     std::vector<ClipRect> clips_;
     std::vector<OutlinePoint> outline_;
-    // Triangles not yet handed to SDL, all drawn under the current clip.
+    // The piece being built, before it joins a batch.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

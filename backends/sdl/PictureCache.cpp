@@ -24,7 +24,7 @@ int PictureCache::RasterWidth(float width) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
 }
 
-SDL_Texture* PictureCache::Get(const Picture& picture, float pixelWidth, float pixelHeight) {
+TextureRegion PictureCache::Get(const Picture& picture, float pixelWidth, float pixelHeight) {
     int rasterWidth = 0;
     if (picture.FileFormat() == Picture::Format::Svg) {
         // Enough pixels for both directions, whatever the drawn aspect.
@@ -35,17 +35,31 @@ SDL_Texture* PictureCache::Get(const Picture& picture, float pixelWidth, float p
     key_ = picture.File().native();
     key_ += '#';
     key_ += std::to_string(rasterWidth);
-    if (auto found = textures_.find(key_); found != textures_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture.get();
+    auto found = textures_.find(key_);
+    // A picture whose atlas page was taken back is made again.
+    if (found != textures_.end() && !found->second.texture && !atlas_.Valid(found->second.slot)) {
+        textures_.erase(found);
+        found = textures_.end();
     }
-    if (failed_.contains(key_)) return nullptr;
-    SDL_Texture* texture = Build(picture, rasterWidth);
-    if (!texture) failed_.insert(key_);
-    return texture;
+    if (found == textures_.end()) {
+        if (failed_.contains(key_)) return {};
+        if (!Build(picture, rasterWidth)) {
+            failed_.insert(key_);
+            return {};
+        }
+        found = textures_.find(key_);
+    }
+    found->second.lastUsed = frame_;
+    return Region(found->second);
 }
 
-SDL_Texture* PictureCache::Build(const Picture& picture, int rasterWidth) {
+TextureRegion PictureCache::Region(const Entry& entry) {
+    if (!entry.texture) return atlas_.Use(entry.slot);
+    return TextureRegion{entry.texture.get(), AtlasRect{0, 0, entry.width, entry.height},
+                         entry.width, entry.height};
+}
+
+bool PictureCache::Build(const Picture& picture, int rasterWidth) {
     ++builds_;
     const std::string file = picture.File().string();
     SdlPtr<SDL_Surface, SDL_FreeSurface> surface;
@@ -66,19 +80,21 @@ SDL_Texture* PictureCache::Build(const Picture& picture, int rasterWidth) {
     }
     if (!surface) {
         Log::Error("Picture could not be drawn: " + picture.ResourcePath() + ": " + IMG_GetError());
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<SDL_Texture, DestroyTexture> texture(
-        SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!texture) {
-        Log::Error("Picture could not be drawn: " + picture.ResourcePath() + ": " + SDL_GetError());
-        return nullptr;
+    Entry entry{atlas_.Add(*surface), nullptr, surface->w, surface->h, frame_};
+    if (!entry.slot) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+        if (!entry.texture) {
+            Log::Error("Picture could not be drawn: " + picture.ResourcePath() + ": " +
+                       SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_Texture* raw = texture.get();
-    textures_.emplace(key_, Entry{std::move(texture), frame_});
-    return raw;
+    textures_.insert_or_assign(key_, std::move(entry));
+    return true;
 }
 
 void PictureCache::EndFrame(std::uint64_t keepFrames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/sdl/TextureAtlas.h"
 #include "engine/resources/Picture.h"
 
 #include <cstdint>
@@ -14,17 +15,19 @@ struct SDL_Texture;
 namespace partida {
 
 // Picture textures: an SVG is rasterised at the size it is drawn, rounded up to a size step so
-// that nearby sizes share one texture; a PNG is decoded once. Kept while drawn.
+// that nearby sizes share one texture; a PNG is decoded once. Kept while drawn, in the
+// atlas where they fit, else in textures of their own.
 class PictureCache {
   public:
-    explicit PictureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    PictureCache(SDL_Renderer& renderer, TextureAtlas& atlas)
+        : renderer_(renderer), atlas_(atlas) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // A texture to draw `picture` at about the given pixel size; null (with one error line per
-    // file) when it cannot be decoded.
-    SDL_Texture* Get(const Picture& picture, float pixelWidth, float pixelHeight);
+    // Where to draw `picture` from at about the given pixel size; no texture (with one error
+    // line per file) when it cannot be decoded.
+    TextureRegion Get(const Picture& picture, float pixelWidth, float pixelHeight);
     // Drops textures not drawn during the last `keepFrames` frames.
     void EndFrame(std::uint64_t keepFrames = 300);
 
@@ -38,13 +41,18 @@ class PictureCache {
         void operator()(SDL_Texture* texture) const;
     };
     struct Entry {
+        AtlasSlot slot;
         std::unique_ptr<SDL_Texture, DestroyTexture> texture;
+        int width = 0;
+        int height = 0;
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* Build(const Picture& picture, int rasterWidth);
+    TextureRegion Region(const Entry& entry);
+    bool Build(const Picture& picture, int rasterWidth);
 
     SDL_Renderer& renderer_;
+    TextureAtlas& atlas_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_set<std::string> failed_;
     std::string key_;

@@ -28,8 +28,8 @@ void TextCache::DestroyTexture::operator()(SDL_Texture* texture) const {
     if (texture) SDL_DestroyTexture(texture);
 }
 
-TextCache::TextCache(SDL_Renderer& renderer, FontCache& fonts)
-    : renderer_(renderer), fonts_(fonts), layouter_(fonts) {}
+TextCache::TextCache(SDL_Renderer& renderer, FontCache& fonts, TextureAtlas& atlas)
+    : renderer_(renderer), fonts_(fonts), atlas_(atlas), layouter_(fonts) {}
 
 TextCache::~TextCache() = default;
 
@@ -62,9 +62,24 @@ const TextCache::Entry& TextCache::Get(const DrawCommand& command, float scale, 
     auto found = entries_.find(key_);
     if (found == entries_.end()) {
         found = entries_.emplace(key_, Build(command, scale, boxWidth, boxHeight)).first;
+    } else if (!Valid(found->second)) {
+        // A piece's atlas page was taken back.
+        found->second = Build(command, scale, boxWidth, boxHeight);
     }
     found->second.lastUsed = frame_;
     return found->second;
+}
+
+bool TextCache::Valid(const Entry& entry) const {
+    return std::all_of(entry.pieces.begin(), entry.pieces.end(), [&](const Piece& piece) {
+        return piece.texture || atlas_.Valid(piece.slot);
+    });
+}
+
+TextureRegion TextCache::Region(const Piece& piece) {
+    if (!piece.texture) return atlas_.Use(piece.slot);
+    return TextureRegion{piece.texture.get(), AtlasRect{0, 0, piece.width, piece.height},
+                         piece.width, piece.height};
 }
 
 TextCache::Entry TextCache::Build(const DrawCommand& command, float scale, int boxWidth,
@@ -89,11 +104,15 @@ TextCache::Entry TextCache::Build(const DrawCommand& command, float scale, int b
                        (piece.font ? TTF_GetError() : "no emoji picture"));
             continue;
         }
-        std::unique_ptr<SDL_Texture, DestroyTexture> texture(
-            SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-        if (!texture) continue;
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        entry.pieces.push_back(Piece{std::move(texture), piece.x,
+        AtlasSlot slot = atlas_.Add(*surface);
+        std::unique_ptr<SDL_Texture, DestroyTexture> texture;
+        if (!slot) {
+            texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+            if (!texture) continue;
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
+        entry.pieces.push_back(Piece{std::move(slot), std::move(texture), piece.x,
                                      piece.y - static_cast<float>(piece.raise), surface->w,
                                      surface->h, piece.run, piece.font == nullptr});
     }

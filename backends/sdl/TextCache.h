@@ -2,6 +2,7 @@
 
 #include "backends/sdl/FontCache.h"
 #include "backends/sdl/TextLayouter.h"
+#include "backends/sdl/TextureAtlas.h"
 #include "engine/ui/DrawCommand.h"
 
 #include <cstdint>
@@ -18,13 +19,15 @@ namespace partida {
 // Labels laid out and rendered to textures once per distinct input (texts, styles, sizes, box,
 // alignment, caret); drawing the same label again reuses them. Glyphs are rendered white so
 // that colours and opacity apply at draw time without a rebuild; colour emoji are rendered in
-// their own colours.
+// their own colours. The pieces live in the text atlas where they fit.
 class TextCache {
   public:
     struct DestroyTexture {
         void operator()(SDL_Texture* texture) const;
     };
     struct Piece {
+        AtlasSlot slot;
+        // Only for a piece too large for the atlas.
         std::unique_ptr<SDL_Texture, DestroyTexture> texture;
         float x = 0.0f;
         float y = 0.0f;
@@ -44,13 +47,15 @@ class TextCache {
         std::uint64_t lastUsed = 0;
     };
 
-    TextCache(SDL_Renderer& renderer, FontCache& fonts);
+    TextCache(SDL_Renderer& renderer, FontCache& fonts, TextureAtlas& atlas);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // The label of a text command in a box of whole pixels, `scale` pixels per canvas unit.
     const Entry& Get(const DrawCommand& command, float scale, int boxWidth, int boxHeight);
+    // Where a piece of a label just got is drawn from.
+    TextureRegion Region(const Piece& piece);
     // Drops labels not drawn during the last `keepFrames` frames.
     void EndFrame(std::uint64_t keepFrames = 300);
 
@@ -61,9 +66,11 @@ class TextCache {
   private:
     void MakeKey(const DrawCommand& command, float scale, int boxWidth, int boxHeight);
     Entry Build(const DrawCommand& command, float scale, int boxWidth, int boxHeight);
+    bool Valid(const Entry& entry) const;
 
     SDL_Renderer& renderer_;
     FontCache& fonts_;
+    TextureAtlas& atlas_;
     TextLayouter layouter_;
     std::unordered_map<std::string, Entry> entries_;
     std::string key_;

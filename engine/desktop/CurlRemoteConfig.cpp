@@ -2,10 +2,10 @@
 
 #include "engine/core/Platform.h"
 #include "engine/desktop/PrivateFiles.h"
+#include "engine/desktop/RuntimeLibrary.h"
 #include "engine/frame/FrameLoop.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fstream>
 
 namespace partida {
@@ -53,12 +53,6 @@ struct CurlApi {
     decltype(&curl_multi_cleanup) multiCleanup = nullptr;
     std::string error;
 
-    template <typename Function> bool Bind(void* library, const char* name, Function& out) {
-        out = reinterpret_cast<Function>(dlsym(library, name));
-        if (!out && error.empty()) error = std::string("libcurl lacks ") + name;
-        return out != nullptr;
-    }
-
     static const CurlApi& Get() {
         static const CurlApi api = Load();
         return api;
@@ -68,28 +62,26 @@ struct CurlApi {
 
   private:
     static CurlApi Load() {
+        static RuntimeLibrary library("libcurl.so.4");
         CurlApi api;
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = dlerror();
-            api.error = why ? why : "libcurl.so.4 could not be loaded";
-            return api;
-        }
-        const bool bound = api.Bind(library, "curl_global_init", api.globalInit) &&
-                           api.Bind(library, "curl_easy_init", api.easyInit) &&
-                           api.Bind(library, "curl_easy_setopt", api.easySetopt) &&
-                           api.Bind(library, "curl_easy_getinfo", api.easyGetinfo) &&
-                           api.Bind(library, "curl_easy_cleanup", api.easyCleanup) &&
-                           api.Bind(library, "curl_easy_strerror", api.easyStrerror) &&
-                           api.Bind(library, "curl_multi_init", api.multiInit) &&
-                           api.Bind(library, "curl_multi_add_handle", api.multiAdd) &&
-                           api.Bind(library, "curl_multi_perform", api.multiPerform) &&
-                           api.Bind(library, "curl_multi_poll", api.multiPoll) &&
-                           api.Bind(library, "curl_multi_info_read", api.multiInfoRead) &&
-                           api.Bind(library, "curl_multi_remove_handle", api.multiRemove) &&
-                           api.Bind(library, "curl_multi_cleanup", api.multiCleanup);
-        if (bound && api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        const bool bound = library.Bind("curl_global_init", api.globalInit) &&
+                           library.Bind("curl_easy_init", api.easyInit) &&
+                           library.Bind("curl_easy_setopt", api.easySetopt) &&
+                           library.Bind("curl_easy_getinfo", api.easyGetinfo) &&
+                           library.Bind("curl_easy_cleanup", api.easyCleanup) &&
+                           library.Bind("curl_easy_strerror", api.easyStrerror) &&
+                           library.Bind("curl_multi_init", api.multiInit) &&
+                           library.Bind("curl_multi_add_handle", api.multiAdd) &&
+                           library.Bind("curl_multi_perform", api.multiPerform) &&
+                           library.Bind("curl_multi_poll", api.multiPoll) &&
+                           library.Bind("curl_multi_info_read", api.multiInfoRead) &&
+                           library.Bind("curl_multi_remove_handle", api.multiRemove) &&
+                           library.Bind("curl_multi_cleanup", api.multiCleanup);
+        if (!bound) {
+            api.error = library.Error();
+        } else if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             api.error = "libcurl could not start";
+        }
         return api;
     }
 };

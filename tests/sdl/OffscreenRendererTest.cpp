@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace partida {
 namespace {
@@ -160,6 +162,46 @@ TEST_F(OffscreenRendererTest, AnUnreadablePictureLogsOnceAndDrawsNothing) {
     const auto texts = capture.Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0].starts_with("Picture could not be drawn: sdl/broken")) << texts[0];
+}
+
+TEST_F(OffscreenRendererTest, RowsOfPlatePictureAndCaptionGoToSdlInTwoBatches) {
+    std::vector<std::vector<TextRun>> captions;
+    for (int row = 0; row < 8; ++row)
+        captions.push_back({TextRun{"Row " + std::to_string(row)}});
+    DrawList list;
+    for (int row = 0; row < 8; ++row) {
+        const float top = 40.0f + 150.0f * static_cast<float>(row);
+        auto plate = TestLayout::Image({40, top, 1000, 140}, TestLayout::kRow);
+        plate.cornerRadius = 30;
+        list.Add(plate);
+        list.Add(TestLayout::Picture({60, top + 10, 120, 120}, layout_.Badge(), Color::White()));
+        list.Add(TestLayout::Text({220, top, 800, 140}, captions[row], 56, HorizontalAlign::Left));
+    }
+    renderer_->Render(list);
+    EXPECT_EQ(renderer_->Drawer().LastFrame().submitted, 2u)
+        << "the plates, then the pictures and captions from one atlas page";
+    EXPECT_TRUE(Near(renderer_->Pixel(600, 40 + 150 * 7 + 5), TestLayout::kRow))
+        << "the last plate, around its caption";
+    EXPECT_FALSE(Near(renderer_->Pixel(120, 40 + 150 * 7 + 70), TestLayout::kRow))
+        << "the last picture, over its plate";
+}
+
+TEST_F(OffscreenRendererTest, WhatOverlapsKeepsItsOrder) {
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const Color tint{0.2f, 0.9f, 0.2f, 1};
+    DrawList list;
+    list.Add(TestLayout::Image({0, 0, 600, 600}, red));
+    list.Add(TestLayout::Picture({100, 100, 300, 300}, layout_.White(), tint));
+    list.Add(TestLayout::Image({300, 300, 200, 200}, blue));
+    list.Add(TestLayout::Image({700, 700, 100, 100}, red));
+    renderer_->Render(list);
+    EXPECT_TRUE(Near(renderer_->Pixel(350, 350), blue)) << "the last plate stays on top";
+    EXPECT_TRUE(Near(renderer_->Pixel(200, 200), tint));
+    EXPECT_TRUE(Near(renderer_->Pixel(50, 50), red));
+    EXPECT_TRUE(Near(renderer_->Pixel(750, 750), red));
+    EXPECT_EQ(renderer_->Drawer().LastFrame().submitted, 3u)
+        << "the blue plate cannot join the red batch beneath the picture; the far one can";
 }
 
 TEST(CanvasViewport, LetterboxesTheCanvas) {

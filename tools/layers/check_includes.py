@@ -42,7 +42,8 @@ DESKTOP_FILES = {
     "engine/desktop/TextCase.cpp": {"utf8proc.h"},
     "engine/desktop/Graphemes.cpp": {"utf8proc.h"},
     "engine/desktop/SqlitePreferenceStore.cpp": {"sqlite3.h"},
-    "engine/desktop/CurlRemoteConfig.cpp": {"curl/curl.h", "dlfcn.h"},
+    "engine/desktop/CurlRemoteConfig.cpp": {"curl/curl.h"},
+    "engine/desktop/RuntimeLibrary.cpp": {"dlfcn.h"},
     "engine/desktop/CurlRemoteConfig.h": {"thread"},
     "engine/desktop/JsonlAnalytics.cpp": {"thread"},
 }
