@@ -6,6 +6,8 @@ namespace {
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 } // namespace
 
 std::size_t Utf16::CharacterBytes(std::string_view utf8) {
@@ -23,6 +25,20 @@ std::size_t Utf16::CharacterBytes(std::string_view utf8) {
         if (!IsContinuation(static_cast<unsigned char>(utf8[i]))) return 1;
     }
     return size;
+}
+
+std::string Utf16::WellFormed(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::size_t bytes = CharacterBytes(utf8);
+        if (bytes == 1 && static_cast<unsigned char>(utf8[0]) >= 0x80)
+            out += kReplacement;
+        else
+            out += utf8.substr(0, bytes);
+        utf8.remove_prefix(bytes);
+    }
+    return out;
 }
 
 std::size_t Utf16::Length(std::string_view utf8) {

@@ -17,6 +17,9 @@ class Utf16 {
     static std::size_t BytesForUnits(std::string_view utf8, std::size_t units);
     // Byte length of the character that starts at utf8[0] (1 for malformed bytes).
     static std::size_t CharacterBytes(std::string_view utf8);
+    // The text with each malformed byte replaced by U+FFFD, one unit for one: malformed pieces
+    // joined end to end could otherwise read back as a character neither held.
+    static std::string WellFormed(std::string_view utf8);
 };
 
 } // namespace partida

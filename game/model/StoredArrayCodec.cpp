@@ -79,6 +79,7 @@ std::vector<std::string> StoredArrayCodec::GetStringArray(std::string_view key) 
     std::vector<std::string> strings;
     strings.reserve(header->size() - 1);
     std::string_view rest = std::string_view(value).substr(separator + 1);
+    bool malformed = false;
     for (std::size_t i = 1; i < header->size(); ++i) {
         // A cut inside a character counts as running past the text: it cannot be a whole name.
         const std::size_t bytes = Utf16::BytesForUnits(rest, (*header)[i]);
@@ -86,9 +87,13 @@ std::vector<std::string> StoredArrayCodec::GetStringArray(std::string_view key) 
             LogCorrupt(key);
             return {};
         }
-        strings.emplace_back(rest.substr(0, bytes));
+        std::string text = Utf16::WellFormed(rest.substr(0, bytes));
+        if (text.size() != bytes) malformed = true;
+        strings.push_back(std::move(text));
         rest.remove_prefix(bytes);
     }
+    // Names stay, their malformed bytes shown as such: losing a roster would be worse.
+    if (malformed) LogCorrupt(key);
     return strings;
 }
 

@@ -92,6 +92,19 @@ TEST_F(StoredArrayCodecTest, BadStoredStringArraysReadAsEmptyWithTheirErrorLine)
     EXPECT_EQ(world.log.ProblemCount(), 0) << "a missing key is silent";
 }
 
+TEST_F(StoredArrayCodecTest, MalformedBytesReadAsReplacementsSoWhatIsReadSavesAndReadsBack) {
+    // A lead byte ending one name and continuation bytes starting the next would join into
+    // one character once saved again, shifting every later name.
+    prefs.SetString("k", "AwICAg==|\xFF\xF6\xA3\xA3"
+                         "Bo");
+    const std::string bad = "\xEF\xBF\xBD";
+    const Strings read = StoredArrayCodec::GetStringArray("k");
+    EXPECT_EQ(read, (Strings{bad + bad, bad + bad, "Bo"}));
+    EXPECT_EQ(world.log.Texts(), Strings{"Corrupt preference file for k"});
+    ASSERT_TRUE(StoredArrayCodec::SetStringArray("k", read));
+    EXPECT_EQ(StoredArrayCodec::GetStringArray("k"), read);
+}
+
 TEST_F(StoredArrayCodecTest, IntArraysAreStoredInTheirExactFormAndReadBack) {
     struct Case {
         Ints values;
